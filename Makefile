@@ -1,0 +1,33 @@
+# Thin wrapper around CMake + Ninja.
+BUILD   ?= build
+RELEASE ?= build-release
+PREFIX  ?= /usr/local
+JOBS    ?= $(shell nproc)
+
+.PHONY: all run test bench install clean
+
+all: $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_SANITIZE=ON
+
+$(RELEASE)/build.ninja:
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+run: all
+	cd examples && TALBRICK_DRIVES="C=$(CURDIR)/examples" ../$(BUILD)/talbrick C:\\MARVOLAN.CNF C:\\MARVOLAN.DIR
+
+test: all
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) --target talbrick_bench
+	$(RELEASE)/talbrick_bench
+
+install: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE)
+	cmake --install $(RELEASE) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) $(RELEASE)

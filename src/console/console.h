@@ -1,0 +1,24 @@
+// Console helpers above the screen driver: lines, positions, the bell,
+// numbers, messages and the fixed pauses.
+#pragma once
+
+#include <cstdint>
+
+// Message flags, added together.
+constexpr int kMsgStatus = 1;    // on the status line (last row)
+constexpr int kMsgNoBeep = 2;
+constexpr int kMsgNoWait = 4;    // no " - hit any key", no key wait
+constexpr int kMsgSameLine = 8;  // no new line first (without kMsgStatus)
+
+void newline(int flag);
+void linestart();
+void gotoxy(int col, int row, int flag);
+void beep();
+void message(const char* text, int flags);
+int putlong(int32_t value, int width, int flag);
+int putint(int16_t value, int width, int flag);
+void putline(const char* text, int flag);
+void readyprinter();
+void more();
+void menuwait();
+void what();

@@ -1,0 +1,19 @@
+// Keyboard input: command keys, Y/N answers, raw keys, line and number
+// input, and the console's raw/cooked switch.
+#pragma once
+
+#include <cstdint>
+
+#include "dos/memory.h"
+
+extern uint16_t aborted;   // the last line input ended with ESC or no memory
+
+int getkey();
+int yesno(int def);        // def 1 = Y, 0 = N, anything else = no default
+int rawkey();              // character, or scan code * 256 for extended keys
+CoreStr getname(int capacity, int upper);
+int32_t getnumber(int32_t def);
+void consolemode(int mode);   // 0 cooked, 1 raw, 2 restore
+
+// Tests: forget the console state saved by consolemode.
+void resetconsolemode();

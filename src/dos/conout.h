@@ -1,0 +1,21 @@
+// Console output as DOS offers it: direct console output of one character
+// (function 06h), output of a string (function 09h), and standard output as
+// a text stream. LF goes out as CR LF; characters 80h-FFh reach a UTF-8
+// terminal as their PC characters; ANSI escape sequences pass through.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+void dos_putch(char c);               // function 06h
+void dos_putstr(const char* s);       // function 09h (our strings end in NUL)
+void dos_write(const char* s, size_t n);
+
+// Standard output as a C stream with the same translation, for writers
+// that take a stream (the report stream between reports, for instance).
+FILE* dos_stdout();
+
+// Tests: collect what the program sent to the console (after the LF to
+// CR LF step, before any character-set translation) instead of showing it.
+void conout_capture(bool on);
+std::string conout_captured();        // returns and empties the collection

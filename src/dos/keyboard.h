@@ -1,0 +1,24 @@
+// The keyboard as DOS offers it: key input without echo (function 07h),
+// input status (0Bh), type-ahead flush (0Ch) and the Ctrl-Break handler.
+//
+// Terminal bytes are decoded into DOS keys: an ordinary key is its code, an
+// extended key comes as 0 and then its scan code on the next read.
+#pragma once
+
+#include <string>
+
+int dos_getch();     // function 07h: next key byte, waits for one
+int dos_kbhit();     // function 0Bh: non-zero when a key waits; a waiting
+                     // Ctrl-C is taken and the break handler called
+void dos_flushkb();  // function 0Ch: discards the type-ahead
+
+// The Ctrl-Break handler (interrupt 23h); SIGINT calls it too.
+void dos_setbreak(void (*handler)());
+// What happens when standard input ends; the handler must not return.
+void dos_setinputend(void (*handler)());
+
+// Tests: bytes as a terminal would send them, decoded like typed ones.
+void kbd_push(const std::string& bytes);
+// Tests: read keys only from kbd_push, never from standard input; when the
+// pushed keys run out, input has ended.
+void kbd_queue_only(bool on);

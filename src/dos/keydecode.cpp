@@ -1,0 +1,128 @@
+#include "dos/keydecode.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "dos/cp437.h"
+
+namespace {
+
+constexpr char kEsc = 0x1b;
+
+enum Scan : unsigned char {
+    kF1 = 0x3b, kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4b, kRight = 0x4d,
+    kEnd = 0x4f, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
+};
+
+void extended(std::string& keys, int scan) {
+    keys.push_back('\0');
+    keys.push_back(static_cast<char>(scan));
+}
+
+// Final letter of CSI or SS3 sequences: arrows, Home, End, F1-F4.
+int scan_of_final(char final) {
+    switch (final) {
+        case 'A': return kUp;
+        case 'B': return kDown;
+        case 'C': return kRight;
+        case 'D': return kLeft;
+        case 'H': return kHome;
+        case 'F': return kEnd;
+        case 'P': case 'Q': case 'R': case 'S': return kF1 + (final - 'P');
+        default: return 0;
+    }
+}
+
+// Number before "~" in ESC [ n ~.
+int scan_of_tilde(int n) {
+    switch (n) {
+        case 1: case 7: return kHome;
+        case 2: return kIns;
+        case 3: return kDel;
+        case 4: case 8: return kEnd;
+        case 5: return kPgUp;
+        case 6: return kPgDn;
+        case 11: case 12: case 13: case 14: return kF1 + (n - 11);
+        case 15: return kF1 + 4;
+        case 17: case 18: case 19: case 20: case 21: return kF1 + 5 + (n - 17);
+        default: return 0;
+    }
+}
+
+// ESC [ params final; returns bytes used or 0 when incomplete.
+size_t decode_csi(const std::string& b, std::string& keys) {
+    size_t i = 2;
+    while (i < b.size() && b[i] >= 0x20 && b[i] <= 0x3f) ++i;
+    if (i >= b.size()) return 0;
+    int first = std::atoi(b.c_str() + 2);
+    int scan = b[i] == '~' ? scan_of_tilde(first) : scan_of_final(b[i]);
+    if (scan != 0) extended(keys, scan);
+    return i + 1;
+}
+
+size_t decode_escape(const std::string& b, bool complete, std::string& keys) {
+    if (b.size() < 2) {
+        if (!complete) return 0;
+        keys.push_back(kEsc);
+        return 1;
+    }
+    if (b[1] == '[') {
+        size_t used = decode_csi(b, keys);
+        return used != 0 || !complete ? used : b.size();
+    }
+    if (b[1] == 'O') {
+        if (b.size() < 3) return complete ? 2 : 0;
+        if (int scan = scan_of_final(b[2])) extended(keys, scan);
+        return 3;
+    }
+    if (int scan = letter_scancode(b[1])) {
+        extended(keys, scan);
+        return 2;
+    }
+    keys.push_back(kEsc);
+    return 1;
+}
+
+size_t utf8_length(unsigned char lead) {
+    if (lead >= 0xf0) return 4;
+    if (lead >= 0xe0) return 3;
+    if (lead >= 0xc0) return 2;
+    return 1;
+}
+
+size_t decode_utf8(const std::string& b, bool complete, std::string& keys) {
+    size_t n = utf8_length(static_cast<unsigned char>(b[0]));
+    if (b.size() < n) return complete ? b.size() : 0;
+    char32_t cp = static_cast<unsigned char>(b[0]) & (0x7f >> n);
+    for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(b[i]) & 0x3f);
+    if (int pc = cp437_from_unicode(cp); pc >= 0) keys.push_back(static_cast<char>(pc));
+    return n;
+}
+
+}  // namespace
+
+int letter_scancode(char letter) {
+    static const char* const rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    static const int starts[] = {0x10, 0x1e, 0x2c};
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (upper < 'A' || upper > 'Z') return 0;
+    for (int r = 0; r < 3; ++r) {
+        if (const char* at = std::strchr(rows[r], upper)) return starts[r] + static_cast<int>(at - rows[r]);
+    }
+    return 0;
+}
+
+size_t decode_key(const std::string& bytes, bool complete, int erase_char, std::string& keys) {
+    if (bytes.empty()) return 0;
+    unsigned char b = static_cast<unsigned char>(bytes[0]);
+    if (b == kEsc) return decode_escape(bytes, complete, keys);
+    if (b >= 0x80) return decode_utf8(bytes, complete, keys);
+    if (b == 0x7f || b == erase_char) {
+        keys.push_back('\b');
+    } else if (b == '\n' || b == '\r') {
+        keys.push_back('\r');
+    } else {
+        keys.push_back(static_cast<char>(b));
+    }
+    return 1;
+}

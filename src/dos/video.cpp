@@ -1,0 +1,138 @@
+#include "dos/video.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dos/cp437.h"
+#include "dos/terminal.h"
+
+namespace {
+
+constexpr size_t kSegmentBytes = 0x10000;
+constexpr int kColumns = 80;
+
+std::vector<uint8_t> mono(kSegmentBytes);
+std::vector<uint8_t> colour(kSegmentBytes);
+std::array<uint8_t, 0x400> ports{};
+std::array<uint8_t, 32> crtc_mono{};
+std::array<uint8_t, 32> crtc_colour{};
+bool retrace_phase = false;
+
+// What the terminal shows, cell by cell; empty when unknown.
+std::vector<uint16_t> shown;
+uint16_t shown_segment = 0;
+
+std::array<uint8_t, 32>* crtc_of(uint16_t data_port) {
+    if (data_port == 0x3b5) return &crtc_mono;
+    if (data_port == 0x3d5) return &crtc_colour;
+    return nullptr;
+}
+
+// PC colour number to ANSI colour number (the mapping is its own inverse).
+int ansi_colour(int pc) {
+    static const int table[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return table[pc & 7];
+}
+
+void append_sgr(std::string& out, uint8_t attr) {
+    char sgr[48];
+    std::snprintf(sgr, sizeof sgr, "\x1b[0;3%d;4%d%s%sm", ansi_colour(attr & 7),
+                  ansi_colour((attr >> 4) & 7), (attr & 0x08) ? ";1" : "", (attr & 0x80) ? ";5" : "");
+    out += sgr;
+}
+
+void append_glyph(std::string& out, uint8_t ch) {
+    if (ch >= 0x20 && ch < 0x7f) {
+        out.push_back(static_cast<char>(ch));
+    } else if (ch == 0) {
+        out.push_back(' ');
+    } else {
+        out += term_is_utf8() ? cp437_glyph(ch) : "?";
+    }
+}
+
+void append_goto(std::string& out, int row, int col) {
+    char pos[32];
+    std::snprintf(pos, sizeof pos, "\x1b[%d;%dH", row + 1, col + 1);
+    out += pos;
+}
+
+void render_cells(const uint8_t* mem, int rows, std::string& out) {
+    int last_attr = -1;
+    int next_cell = -1;  // where the terminal writes next without a move
+    for (int cell = 0; cell < rows * kColumns; ++cell) {
+        uint16_t value = static_cast<uint16_t>(mem[cell * 2] | (mem[cell * 2 + 1] << 8));
+        if (shown[cell] == value) continue;
+        shown[cell] = value;
+        if (cell != next_cell) append_goto(out, cell / kColumns, cell % kColumns);
+        uint8_t attr = mem[cell * 2 + 1];
+        if (attr != last_attr) append_sgr(out, attr);
+        last_attr = attr;
+        append_glyph(out, mem[cell * 2]);
+        next_cell = cell + 1;
+    }
+    if (last_attr >= 0) out += "\x1b[0m";
+}
+
+}  // namespace
+
+uint8_t* video_segment(uint16_t segment) {
+    if (segment == kMonoSegment) return mono.data();
+    if (segment == kColorSegment) return colour.data();
+    return nullptr;
+}
+
+void outportb(uint16_t port, uint8_t value) {
+    port &= 0x3ff;
+    if (auto* crtc = crtc_of(port)) (*crtc)[ports[port - 1] & 31] = value;
+    ports[port] = value;
+}
+
+uint8_t inportb(uint16_t port) {
+    if ((port & 0x3ff) == 0x3da) {
+        // Retrace comes and goes on every read, so each wait ends at once.
+        retrace_phase = !retrace_phase;
+        return retrace_phase ? 0x09 : 0x00;
+    }
+    return ports[port & 0x3ff];
+}
+
+void disable() {}
+void enable() {}
+
+uint8_t port_written(uint16_t port) { return ports[port & 0x3ff]; }
+
+uint8_t crtc_register(uint16_t data_port, uint8_t reg) {
+    auto* crtc = crtc_of(data_port);
+    return crtc != nullptr ? (*crtc)[reg & 31] : 0;
+}
+
+void video_render(uint16_t segment, int rows) {
+    const uint8_t* mem = video_segment(segment);
+    if (mem == nullptr || rows <= 0) return;
+    if (rows * kColumns * 2 > static_cast<int>(kSegmentBytes)) rows = kSegmentBytes / (kColumns * 2);
+    if (segment != shown_segment || shown.size() != static_cast<size_t>(rows * kColumns)) {
+        shown.assign(static_cast<size_t>(rows * kColumns), 0xffff);
+        shown_segment = segment;
+    }
+    std::string out;
+    render_cells(mem, rows, out);
+    uint16_t data_port = segment == kMonoSegment ? 0x3b5 : 0x3d5;
+    int cursor = (crtc_register(data_port, 0x0e) << 8) | crtc_register(data_port, 0x0f);
+    append_goto(out, (cursor / kColumns) % rows, cursor % kColumns);
+    term_write(out.data(), out.size());
+}
+
+void video_invalidate() { shown.clear(); }
+
+void video_reset() {
+    std::fill(mono.begin(), mono.end(), 0);
+    std::fill(colour.begin(), colour.end(), 0);
+    ports.fill(0);
+    crtc_mono.fill(0);
+    crtc_colour.fill(0);
+    shown.clear();
+}

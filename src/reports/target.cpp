@@ -1,0 +1,8 @@
+#include "dos/conout.h"
+#include "reports/output.h"
+
+OutputTarget target = {'S', 1, 0, ',', dos_stdout(), 0, 0, 0};
+
+void resettarget() {
+    target = OutputTarget{'S', 1, 0, ',', dos_stdout(), 0, 0, 0};
+}

@@ -1,0 +1,3 @@
+#include "shell/startup.h"
+
+int talbrick_main(int, char**) { return 0; }

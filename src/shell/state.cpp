@@ -1,0 +1,15 @@
+#include "shell/state.h"
+
+Stamp stamp;
+volatile uint16_t breakflag;
+uint16_t menushown;
+uint16_t msgshown;
+uint16_t dbname_given;
+uint16_t columns;
+
+void resetstate() {
+    stamp = Stamp{};
+    breakflag = 0;
+    menushown = msgshown = dbname_given = 0;
+    columns = 0;
+}

@@ -1,0 +1,18 @@
+// Program-wide state of the shell that other parts of the program read.
+#pragma once
+
+#include <cstdint>
+
+struct Stamp {
+    uint16_t year, month, day, hour, minute;
+};
+
+extern Stamp stamp;             // date and time at start-up
+extern volatile uint16_t breakflag;
+extern uint16_t menushown;      // the menu and prompt stand on the screen
+extern uint16_t msgshown;       // output may stand below the prompt
+extern uint16_t dbname_given;   // first load uses dbname without asking
+extern uint16_t columns;        // column count of the file listing
+
+// Tests: back to the values at program start.
+void resetstate();
