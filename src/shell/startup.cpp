@@ -1,3 +1,114 @@
 #include "shell/startup.h"
 
-int talbrick_main(int, char**) { return 0; }
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/loader.h"
+#include "config/categories.h"
+#include "config/configuration.h"
+#include "config/setconf.h"
+#include "console/input.h"
+#include "dos/clock.h"
+#include "dos/conout.h"
+#include "dos/keyboard.h"
+#include "dos/terminal.h"
+#include "shell/commands.h"
+#include "shell/menu.h"
+#include "shell/state.h"
+
+namespace {
+
+const char kVersion[] = "3.37";
+
+const char kUsage[] =
+    "Usage: talbrick [CONFIG-FILE [DATABASE-FILE]]\n"
+    "Prints file listings, labels, covers and volume listings of a disk catalogue.\n"
+    "  CONFIG-FILE    configuration file (default MRVLCNF, else MARVOLAN.CNF)\n"
+    "  DATABASE-FILE  catalogue database loaded at start without asking\n"
+    "                 (default MRVLDIR, else MARVOLAN.DIR)\n"
+    "  \"*\" for either keeps its default.\n"
+    "  --help, --version  show this text or the version and exit\n";
+
+// Answers --help and --version; true when one was asked.
+bool informational(int argc, char** argv) {
+    if (argc < 2) return false;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("talbrick %s\n", kVersion);
+        return true;
+    }
+    return false;
+}
+
+void show_banner() {
+    std::fprintf(dos_stdout(), "\n\nTALBRICK - MARVOLAN custom print utility version %s \n", kVersion);
+    std::fputs("\nStandard version for most MS/PC-DOS machines\n", dos_stdout());
+}
+
+// Waits until the seconds of the clock changed once (MRVLCNF set) or three
+// times; the last reading gives the start-up time.
+void banner_pause() {
+    int wanted = std::getenv("MRVLCNF") != nullptr ? 2 : 4;
+    int previous = 65;
+    DosTime now{};
+    for (int changes = 0; changes < wanted;) {
+        now = dos_gettime();
+        if (now.second != previous) ++changes;
+        previous = now.second;
+        if (changes < wanted) usleep(10000);
+    }
+    stamp.hour = now.hour;
+    stamp.minute = now.minute;
+}
+
+// A clock before 1988 was never set; the user may still go on.
+void check_date() {
+    DosDate today = dos_getdate();
+    if (today.year < 1988) {
+        std::fprintf(dos_stdout(),
+                     "You have not initialized the date properly.  The incorrect\n"
+                     "date will be printed in the title if you print the database.\n\n"
+                     "%cDo you want to continue (Y/N)? ",
+                     7);
+        if (!yesno(0)) std::exit(0);
+    }
+    stamp.year = today.year;
+    stamp.month = today.month;
+    stamp.day = today.day;
+}
+
+void on_break() { breakflag = 1; }
+
+void take_arguments(int argc, char** argv) {
+    if (argc > 1 && argv[1][0] != '*') cnfname = core_strdup(argv[1]);
+    if (argc > 2) {
+        if (argv[2][0] != '*') dbname = core_strdup(argv[2]);
+        dbname_given = 1;
+    }
+}
+
+}  // namespace
+
+int talbrick_main(int argc, char** argv) {
+    if (informational(argc, argv)) return 0;
+    term_start();
+    dos_setinputend(quickquit);
+    show_banner();
+    banner_pause();
+    check_date();
+    dos_setbreak(on_break);
+    std::memset(conf.idxdrive, 0, sizeof conf.idxdrive);
+    std::memset(conf.idxspec, 0, sizeof conf.idxspec);
+    catalogue.nf = catalogue.nv = 0;
+    take_arguments(argc, argv);
+    initcats();
+    setconf_startup();
+    menuloop();
+}

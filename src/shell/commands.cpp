@@ -1,0 +1,49 @@
+#include "shell/commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogue/catalogue.h"
+#include "config/configuration.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "dos/conout.h"
+#include "dos/exec.h"
+#include "dos/memory.h"
+#include "shell/state.h"
+
+void statistics() {
+    std::snprintf(msgbuf, sizeof msgbuf,
+                  "\n%10u  files          (%u max)\n%10u  subdirectories (%u max)\n"
+                  "%10u  disks          (%u max)\n%10lu  bytes of (contiguous) core remaining.",
+                  catalogue.nf, conf.maxnf, catalogue.ns, conf.maxns, catalogue.nv, conf.maxnv,
+                  static_cast<unsigned long>(coreleft()));
+    putstr(msgbuf, 1);
+}
+
+void dosshell() {
+    uint16_t method = conf.screenio;
+    conf.screenio = 0;
+    setscreen(1);
+    conf.screenio = method;
+    clrscr(1);
+    setcursor(1);
+    std::fputs("Loading secondary copy of COMMAND.COM, type EXIT to return to TALBRICK\n", dos_stdout());
+    consolemode(2);
+    if (dos_shell() != 0) message("Unable to load COMMAND.COM", kMsgStatus | kMsgNoBeep);
+    consolemode(1);
+}
+
+void quickquit() {
+    consolemode(2);
+    conf.screenio = 0;
+    setscreen(1);
+    clrscr(1);
+    std::exit(0);
+}
+
+void askquit() {
+    message("Return to DOS (Y/N)? ", kMsgNoBeep | kMsgNoWait);
+    if (yesno(1)) quickquit();
+}

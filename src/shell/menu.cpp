@@ -1,0 +1,113 @@
+#include "shell/menu.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/loader.h"
+#include "config/configuration.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "shell/commands.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr char kCtrlQ = 0x11;
+constexpr char kCtrlV = 0x16;
+
+const char kMenuText[] =
+    "Options: 1,2,...,9 - \f1-9\t column printing    O - change c\fO\tnfiguration info\n"
+    "         B - list files not \fB\tacked up       Q - \fQ\tuit (\f^Q\t quick)\n"
+    "         C - disk \fC\tovers                    R - \fR\tead printer configuration file\n"
+    "         D - \fD\tisplay statistics             S - push to DO\fS\t\n"
+    "         G - \fG\tet a database from disk       V - List \fV\tolumes (\f^V\t quick)\n"
+    "         L - Disk \fL\tabels                    X - toggle e\fX\tpert mode";
+
+const char kPrompt[] = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X: ";
+constexpr int kPromptWidth = 40;
+
+void draw_prompt() {
+    if (!menushown) {
+        clrscr(1);
+        if (!conf.expert) {
+            putstr(kMenuText, 1);
+            newline(1);
+        }
+    }
+    int row = conf.expert ? 0 : 7;
+    if (menushown) {
+        gotoxy(kPromptWidth, row, 1);
+    } else {
+        gotoxy(0, row, 1);
+        putstr(kPrompt, 1);
+        menushown = 1;
+    }
+    putblanks(2, 1);
+    putblanks(-2, 1);
+}
+
+// The guards of the commands that need data; true when the command may run.
+bool have_files() {
+    if (catalogue.nf != 0) return true;
+    message("No files in database!", kMsgNoWait);
+    return false;
+}
+
+bool have_disks() {
+    if (catalogue.nv != 0) return true;
+    message("No disks in database!", kMsgNoWait);
+    return false;
+}
+
+void dispatch(int key) {
+    if (key >= '1' && key <= '9') {
+        have_files();
+        return;
+    }
+    switch (key) {
+        case 'B':
+            have_files();
+            break;
+        case 'L':
+        case 'V':
+        case kCtrlV:
+            have_disks();
+            break;
+        case 'D':
+            statistics();
+            break;
+        case 'G':
+            getktz();
+            break;
+        case 'Q':
+            askquit();
+            break;
+        case kCtrlQ:
+            quickquit();
+        case 'S':
+            dosshell();
+            break;
+        case 'X':
+            conf.expert = !conf.expert;
+            menushown = 0;
+            break;
+        default:
+            what();
+            break;
+    }
+}
+
+}  // namespace
+
+void menupass() {
+    draw_prompt();
+    int key = getkey();
+    breakflag = 0;
+    if (msgshown) clreos(1);
+    msgshown = 1;
+    dispatch(key);
+}
+
+void menuloop() {
+    menushown = 0;
+    for (;;) menupass();
+}

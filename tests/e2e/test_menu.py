@@ -1,0 +1,118 @@
+"""The program started in a terminal: banner, menu, expert mode,
+statistics, quitting, and how it treats its terminal, in both the DOS-calls
+and the direct-video screen methods."""
+
+import os
+import shlex
+import subprocess
+import tempfile
+
+from conffile import write_config
+from tmuxterm import Terminal, parse_args, run_tests
+
+ARGS = parse_args()
+
+MENU = [
+    "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info",
+    "         B - list files not Backed up       Q - Quit (^Q quick)",
+    "         C - disk Covers                    R - Read printer configuration file",
+    "         D - Display statistics             S - push to DOS",
+    "         G - Get a database from disk       V - List Volumes (^V quick)",
+    "         L - Disk Labels                    X - toggle eXpert mode",
+]
+PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
+
+
+def start(screenio=0, extra_env=None, prefix=""):
+    folder = tempfile.mkdtemp(prefix="talbrick-menu-")
+    vidseg = {0: 0, 1: 0xB000, 2: 0xB800}[screenio]
+    write_config(os.path.join(folder, "TEST.CNF"), screenio=screenio,
+                 vidseg=vidseg)
+    env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\TEST.CNF",
+           "TERM": "xterm"}
+    env.update(extra_env or {})
+    command = prefix + shlex.quote(ARGS.talbrick)
+    return Terminal(command, env=env, cwd=folder)
+
+
+def check_menu_session(screenio):
+    with start(screenio) as term:
+        rows = term.wait_for(PROMPT)
+        assert rows[0:6] == MENU, "\n".join(rows[0:8])
+        assert rows[6] == "" and rows[7] == PROMPT, rows[7]
+
+        term.text("x")
+        rows = term.wait_until(lambda r: r[0] == PROMPT, "expert prompt")
+        assert all(r == "" for r in rows[1:]), "\n".join(rows)
+        term.text("X")
+        rows = term.wait_until(lambda r: r[0:6] == MENU, "menu again")
+        assert rows[7] == PROMPT
+
+        term.text("d")
+        rows = term.wait_for("bytes of (contiguous) core remaining.")
+        assert rows[7] == PROMPT + " D", rows[7]
+        assert rows[8] == "         0  files          (3000 max)", rows[8]
+        assert rows[9] == "         1  subdirectories (600 max)", rows[9]
+        assert rows[10] == "         0  disks          (300 max)", rows[10]
+
+        term.text("z")
+        rows = term.wait_for("What? - hit any key")
+        assert not any("files" in r for r in rows[8:]), "\n".join(rows)
+        term.text(" ")
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+        assert term.stty("before") == term.stty("after")
+
+
+def test_menu_with_dos_calls():
+    check_menu_session(0)
+
+
+def test_menu_with_direct_video():
+    check_menu_session(2)
+
+
+def test_command_letters_are_highlighted():
+    with start(0) as term:
+        term.wait_for(PROMPT)
+        first = term.screen_with_attributes().split("\n")[0]
+        assert "\x1b[1m1-9" in first, repr(first)
+        term.keys("C-q")
+        term.wait_exit()
+
+
+def test_closed_input_ends_the_program():
+    folder = tempfile.mkdtemp(prefix="talbrick-eof-")
+    write_config(os.path.join(folder, "TEST.CNF"))
+    env = dict(os.environ, TALBRICK_DRIVES="C=" + folder,
+               MRVLCNF="C:\\TEST.CNF")
+    done = subprocess.run([ARGS.talbrick], stdin=subprocess.DEVNULL,
+                          capture_output=True, env=env, timeout=60)
+    assert done.returncode == 0, done.returncode
+    assert b"Enter option" in done.stdout
+
+
+def test_interrupt_does_not_end_the_program():
+    with start(0) as term:
+        term.wait_for(PROMPT)
+        subprocess.run(["pkill", "-INT", "-f", "^" + ARGS.talbrick + "$"],
+                       check=True)
+        term.text("d")
+        term.wait_for("bytes of (contiguous) core remaining.")
+        assert term.running()
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+
+
+def test_clock_before_1988_asks_first():
+    with start(0, prefix="faketime -f -40y ") as term:
+        rows = term.wait_for("Do you want to continue (Y/N)? ")
+        assert "You have not initialized the date properly.  The incorrect" in rows
+        assert "date will be printed in the title if you print the database." in rows
+        term.text("n")
+        term.wait_exit()
+        assert not any("onfiguration" in r for r in term.screen())
+
+
+run_tests([(name, fn) for name, fn in sorted(globals().items())
+           if name.startswith("test_")])
