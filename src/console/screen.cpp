@@ -37,15 +37,19 @@ void block_end() {
     if (conf.snowchk) outportb(0x3d8, cgamode);
 }
 
-// Fills cells [from, to) (byte offsets) with the blank cell.
-void fill_blank(size_t from, size_t to) {
+// Stores the blank cell in cells [from, to) (byte offsets).
+void blank_cells(size_t from, size_t to) {
     uint8_t* mem = screenmem();
     to = std::min<size_t>(to, 0x10000);
-    block_begin();
     for (size_t at = from; at + 1 < to; at += 2) {
         mem[at] = static_cast<uint8_t>(blankcell & 0xff);
         mem[at + 1] = static_cast<uint8_t>(blankcell >> 8);
     }
+}
+
+void fill_blank(size_t from, size_t to) {
+    block_begin();
+    blank_cells(from, to);
     block_end();
 }
 
@@ -132,8 +136,8 @@ void scrollcheck(int n) {
     size_t last_row = static_cast<size_t>(screen_rows() - 1) * kRowBytes;
     block_begin();
     std::memmove(mem, mem + kRowBytes, last_row);
+    blank_cells(last_row, last_row + kRowBytes);
     block_end();
-    fill_blank(last_row, last_row + kRowBytes);
     cursorpos = static_cast<uint16_t>(cursorpos - kRowBytes);
     menushown = 0;
 }

@@ -9,6 +9,14 @@ namespace {
 
 constexpr char kEsc = 0x1b;
 
+// The letter keys of the PC keyboard, row by row, with the scan code of
+// each row's first key.
+struct LetterRow {
+    const char* letters;
+    int first_scan;
+};
+constexpr LetterRow kLetterRows[] = {{"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1e}, {"ZXCVBNM", 0x2c}};
+
 enum Scan : unsigned char {
     kF1 = 0x3b, kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4b, kRight = 0x4d,
     kEnd = 0x4f, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
@@ -102,12 +110,18 @@ size_t decode_utf8(const std::string& b, bool complete, std::string& keys) {
 }  // namespace
 
 int letter_scancode(char letter) {
-    static const char* const rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    static const int starts[] = {0x10, 0x1e, 0x2c};
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (upper < 'A' || upper > 'Z') return 0;
-    for (int r = 0; r < 3; ++r) {
-        if (const char* at = std::strchr(rows[r], upper)) return starts[r] + static_cast<int>(at - rows[r]);
+    for (const LetterRow& row : kLetterRows) {
+        if (const char* at = std::strchr(row.letters, upper)) return row.first_scan + static_cast<int>(at - row.letters);
+    }
+    return 0;
+}
+
+char scancode_letter(int scan) {
+    for (const LetterRow& row : kLetterRows) {
+        int at = scan - row.first_scan;
+        if (at >= 0 && at < static_cast<int>(std::strlen(row.letters))) return row.letters[at];
     }
     return 0;
 }

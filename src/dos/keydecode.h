@@ -14,3 +14,5 @@ size_t decode_key(const std::string& bytes, bool complete, int erase_char, std::
 
 // Scan code of the PC key of a letter (either case), or 0.
 int letter_scancode(char letter);
+// The upper-case letter of a letter key's scan code, or 0 for any other key.
+char scancode_letter(int scan);

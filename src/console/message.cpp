@@ -1,0 +1,52 @@
+// Messages and right-aligned numbers.
+#include <cstdio>
+#include <cstring>
+
+#include "config/configuration.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "dos/keyboard.h"
+#include "shell/state.h"
+
+void message(const char* text, int flags) {
+    msgshown = 1;
+    if (!(flags & kMsgNoBeep)) beep();
+    if (flags & kMsgStatus) {
+        gotoxy(0, conf.scrlines - 1, 1);
+    } else if (!(flags & kMsgSameLine)) {
+        newline(1);
+    }
+    puthighstr(text);
+    clreol(1);
+    if (flags & kMsgNoWait) return;
+    puthighstr(" - hit any key");
+    setcursor(1);
+    dos_getch();
+}
+
+namespace {
+
+// Writes msgbuf right-aligned in `width`; returns the length of the text.
+int put_number_text(int width, int flag) {
+    int len = static_cast<int>(std::strlen(msgbuf));
+    if (len < width) putblanks(width - len, flag);
+    putstr(msgbuf, flag);
+    return len;
+}
+
+}  // namespace
+
+int putlong(int32_t value, int width, int flag) {
+    std::snprintf(msgbuf, sizeof msgbuf, "%ld", static_cast<long>(value));
+    return put_number_text(width, flag);
+}
+
+int putint(int16_t value, int width, int flag) {
+    std::snprintf(msgbuf, sizeof msgbuf, "%d", value);
+    return put_number_text(width, flag);
+}
+
+void putline(const char* text, int flag) {
+    putstr(text, flag);
+    newline(flag);
+}

@@ -1,0 +1,37 @@
+// The fixed pauses: ready the printer, more, back to the menu, what.
+#include "console/console.h"
+#include "console/screen.h"
+#include "dos/keyboard.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr int kCtrlC = 0x03;
+
+// Shows a prompt and waits for one key, which is returned.
+int prompt_key(const char* prompt) {
+    putstr(prompt, 1);
+    setcursor(1);
+    return dos_getch();
+}
+
+}  // namespace
+
+void readyprinter() {
+    message("Ready printer", kMsgStatus | kMsgNoBeep);
+    linestart();
+    clreol(1);
+}
+
+void more() {
+    // A Ctrl-C here is the user's wish to stop the report that paused.
+    if (prompt_key("--More--") == kCtrlC) breakflag = 1;
+    clrscr(1);
+}
+
+void menuwait() { prompt_key("Hit any key for main menu..."); }
+
+void what() {
+    dos_flushkb();
+    message("What?", 0);
+}
