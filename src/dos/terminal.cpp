@@ -17,6 +17,7 @@ struct termios saved_state;
 bool have_saved_state = false;
 bool raw_now = false;
 bool discard = false;
+std::string* capture_sink = nullptr;
 std::string pending;
 
 void write_all(const char* p, size_t n) {
@@ -78,6 +79,11 @@ void term_write(const char* bytes, size_t n) {
 
 void term_flush() {
     if (pending.empty()) return;
+    if (capture_sink != nullptr) {
+        capture_sink->append(pending);
+        pending.clear();
+        return;
+    }
     write_all(pending.data(), pending.size());
     pending.clear();
 }
@@ -85,6 +91,11 @@ void term_flush() {
 void term_discard_output(bool on) {
     discard = on;
     pending.clear();
+}
+
+void term_capture_output(std::string* sink) {
+    term_flush();
+    capture_sink = sink;
 }
 
 bool term_is_utf8() {

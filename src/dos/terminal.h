@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Puts a terminal on standard input into raw mode (no echo, no canonical
 // input, no signals from keys, no flow control, no CR/LF mapping) and
@@ -19,8 +20,10 @@ void term_resume();
 void term_write(const char* bytes, size_t n);
 void term_flush();
 
-// Tests: discard everything written instead of sending it to standard output.
+// Tests: discard everything written instead of sending it to standard output,
+// or collect it in `sink` (nullptr: back to standard output).
 void term_discard_output(bool on);
+void term_capture_output(std::string* sink);
 
 // True when the locale's character set is UTF-8.
 bool term_is_utf8();
