@@ -1,1 +1,102 @@
-int main() { return 0; }
+// mkcat: writes a MARVOLAN catalogue database from a text description, for
+// tests, the example catalogue and users who want one without indexing.
+// The description format is the help text below.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "mkcat.h"
+
+namespace {
+
+const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" reads standard input)
+
+One entry per line; "#" starts a comment. Words are separated by blanks;
+"quotes" group blanks and allow \\ \" \n \r \t \xNN; a backslash outside
+quotes is an ordinary character. Numbers are decimal or 0x hex, dates
+YYYY-MM-DD (or a packed number), times HH:MM[:SS] (or a packed number),
+a byte value one character (or a number).
+
+  format 1|2                  format 1 has no category fields (default 2)
+  signature TEXT              first line (default MARVOLAN)
+  version TEXT                second line (default 2.00, or 1.00 in format 1)
+  counts [nv=N] [ns=N] [nf=N] stored counts instead of the real ones
+  root NAME [aux=N]           name of subdirectory 0 (default \)
+
+  disk VOLUME [total=N] [free=N] [date=D] [boot=C] [files=N] [dirs=N]
+      a new disk; the entries below belong to it, in its root. The volume
+      is padded with blanks to 11 bytes. files and dirs default to the
+      ordinary files and the subdirectories given for it.
+  dir NAME [aux=N]            a new subdirectory entry on the disk; the
+                              files below go there (the root's name: back
+                              to the root)
+  file NAME.EXT SIZE DATE [TIME] [options]   an ordinary file
+  arc NAME.ARC SIZE DATE [TIME] [options]    a file whose members follow
+  member NAME.EXT SIZE DATE [TIME] [options] a member of the last arc
+  diskcomment [TEXT] [options]     disk-comment record (empty name, dir 0)
+  dircomment [TEXT] [options]      comment record of the current subdirectory
+
+  options of entries:
+      comment=TEXT  category=TEXT   the two text fields
+      cmark=C  kmark=C              their presence bytes (default "*", or
+                                    a blank when the text is absent)
+      disk=N  dir=N                 the raw disk and dir fields
+  Names are written as 9 bytes, extensions as 4, padded with NUL (a
+  longer one is cut, so 9 characters leave no NUL).
+
+  truncate at LENGTH               the file ends after LENGTH bytes
+  truncate disk|dir|file I [N]     the file ends N bytes into entry I
+                                   of that section (default 0)
+
+Example:
+  disk WORK total=362496 free=10240 date=1988-06-05 boot=Y
+  diskcomment "Daily work disk" category=Business
+  file WS.COM 21376 1987-05-12 10:20
+  dir \ARC
+  arc TOOLS.ARC 40112 1988-02-01 category=Utilities
+  member PKXARC.COM 10240 1987-11-30 14:02:10
+)";
+
+std::string read_all(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (argc != 3) {
+        std::fputs(kHelp, stderr);
+        return 2;
+    }
+    std::string text;
+    if (std::strcmp(argv[1], "-") == 0) {
+        text = read_all(std::cin);
+    } else {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "mkcat: cannot read %s\n", argv[1]);
+            return 1;
+        }
+        text = read_all(in);
+    }
+    try {
+        std::string bytes = mkcat::write(mkcat::parse(text));
+        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+            std::fprintf(stderr, "mkcat: cannot write %s\n", argv[2]);
+            return 1;
+        }
+    } catch (const mkcat::Error& e) {
+        std::fprintf(stderr, "mkcat: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,4 +1,9 @@
 // The whole database in core: disks, subdirectories, files, the work list.
+//
+// The five tables are sized by the limits of the configuration and held
+// from alloccat to dropcat; a load only fills them. Every string in them
+// (subdirectory names, comments, categories) comes from the core budget and
+// belongs to the catalogue.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,13 @@ struct Catalogue {
 
 extern Catalogue catalogue;
 
+// Releases every string; the counts become 0, the tables stay.
 void freecat();
+// freecat, then releases the tables.
 void dropcat();
 int alloccat();   // 0 on success, 1 when the tables could not be had
+
+// Releases every string without a word and sets up the empty catalogue:
+// subdirectory 0 "Root", no disks, no files. 1 when even "Root" could not
+// be had (then no subdirectory at all). Needs the tables.
+int emptycat();

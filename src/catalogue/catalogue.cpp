@@ -1,0 +1,89 @@
+// The catalogue's tables, their release and their all-or-nothing allocation.
+#include "catalogue/catalogue.h"
+
+#include <cstddef>
+
+#include "config/configuration.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "dos/memory.h"
+
+Catalogue catalogue;
+
+namespace {
+
+// Releases and forgets the strings below the counts, so that a later load
+// never sees a pointer to a released string.
+void releasestrings() {
+    Catalogue& c = catalogue;
+    for (uint32_t i = 0; i < c.ns; ++i) {
+        core_free(c.dirnames[i]);
+        c.dirnames[i] = nullptr;
+    }
+    for (uint32_t i = 0; i < c.nf; ++i) {
+        core_free(c.files[i].comment);
+        core_free(c.files[i].category);
+        c.files[i].comment = c.files[i].category = nullptr;
+    }
+    c.nf = c.nv = c.ns = 0;
+}
+
+template <typename T>
+void release(T*& table) {
+    core_free(table);
+    table = nullptr;
+}
+
+template <typename T>
+bool obtain(T*& table, uint16_t count) {
+    table = static_cast<T*>(core_alloc(sizeof(T) * count));
+    return table != nullptr;
+}
+
+}  // namespace
+
+void freecat() {
+    bool announce = catalogue.nv > 0;
+    if (announce) {
+        // Releasing many strings takes a while; say why the screen waits.
+        putstr("Freeing previously used space, may take a while for large database...", 1);
+        setcursor(1);
+    }
+    releasestrings();
+    if (announce) newline(1);
+}
+
+void dropcat() {
+    freecat();
+    release(catalogue.worklist);
+    release(catalogue.dirnames);
+    release(catalogue.diraux);
+    release(catalogue.files);
+    release(catalogue.disks);
+}
+
+int alloccat() {
+    Catalogue& c = catalogue;
+    bool ok = obtain(c.files, conf.maxnf) && obtain(c.worklist, conf.maxnf) &&
+              obtain(c.dirnames, conf.maxns) && obtain(c.diraux, conf.maxns) &&
+              obtain(c.disks, conf.maxnv) && conf.maxns > 0;
+    c.nv = c.ns = c.nf = 0;
+    if (ok && emptycat() == 0) return 0;
+    release(c.disks);
+    release(c.diraux);
+    release(c.dirnames);
+    release(c.worklist);
+    release(c.files);
+    return 1;
+}
+
+int emptycat() {
+    Catalogue& c = catalogue;
+    releasestrings();
+    CoreStr root = core_strdup("Root");
+    if (!root) return 1;
+    c.dirnames[0] = root.release();
+    c.diraux[0] = 0;
+    c.ns = 1;
+    return 0;
+}
