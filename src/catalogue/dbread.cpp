@@ -1,0 +1,142 @@
+// The database file: header, disks, subdirectories and files, read in one
+// pass. Fixed parts are blocks, text fields go through fgetstr.
+#include "catalogue/dbread.h"
+
+#include <cstring>
+
+#include "catalogue/catalogue.h"
+#include "config/conffile.h"
+#include "config/configuration.h"
+#include "dos/memory.h"
+
+namespace {
+
+constexpr int kTextCapacity = 255;
+
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t le32(const uint8_t* p) { return le16(p) | static_cast<uint32_t>(le16(p + 2)) << 16; }
+
+// A stored word; FFFFh reads as the end of the file, as the writer's word
+// reader returned it.
+bool readword(FILE* fp, uint16_t& value) {
+    int lo = std::getc(fp);
+    int hi = std::getc(fp);
+    if (lo == EOF || hi == EOF) return false;
+    value = static_cast<uint16_t>(lo | hi << 8);
+    return value != 0xffff;
+}
+
+// A text field into a string of the core budget.
+LoadResult readtext(FILE* fp, char*& into) {
+    char text[kTextCapacity];
+    if (fgetstr(text, kTextCapacity, fp) == nullptr) return LoadResult::readerror;
+    CoreStr copy = core_strdup(text);
+    if (!copy) return LoadResult::outofcore;
+    into = copy.release();
+    return LoadResult::loaded;
+}
+
+// A comment or category: a presence byte, a blank for none.
+LoadResult readoptional(FILE* fp, char*& into) {
+    int mark = std::getc(fp);
+    if (mark == EOF || mark == 0xff) return LoadResult::readerror;
+    if (mark == ' ') return LoadResult::loaded;
+    return readtext(fp, into);
+}
+
+// Tables that are not held have room for nothing.
+bool fits(uint16_t count, uint16_t limit) {
+    return catalogue.files != nullptr && count <= limit;
+}
+
+LoadResult readheader(FILE* fp, LoadState& st, bool& format1) {
+    char text[9];
+    if (fgetstr(text, 9, fp) == nullptr) return LoadResult::readerror;
+    if (std::strcmp(text, "MARVOLAN") != 0) return LoadResult::notmarvolan;
+    if (fgetstr(text, 7, fp) == nullptr) return LoadResult::readerror;
+    format1 = text[0] == '1';
+    if (!readword(fp, st.nv) || !readword(fp, st.ns) || !readword(fp, st.nf)) {
+        return LoadResult::readerror;
+    }
+    if (!fits(st.nv, conf.maxnv) || !fits(st.ns, conf.maxns) || !fits(st.nf, conf.maxnf)) {
+        return LoadResult::toolarge;
+    }
+    return LoadResult::loaded;
+}
+
+// The volume as C's line reader takes it (a line feed stops it early and
+// stays in the name), then the 15 bytes of numbers.
+bool readdisk(FILE* fp, DiskRecord& d) {
+    d = DiskRecord{};
+    uint8_t raw[15];
+    if (std::fgets(d.volume, sizeof d.volume, fp) == nullptr) return false;
+    if (std::fread(raw, 1, sizeof raw, fp) != sizeof raw) return false;
+    d.total = le32(raw);
+    d.free = le32(raw + 4);
+    d.nfiles = le16(raw + 8);
+    d.ndirs = le16(raw + 10);
+    d.indexed = le16(raw + 12);
+    d.boot = static_cast<char>(raw[14]);
+    return true;
+}
+
+// The fixed part of a file entry. What arrived of a short block stays in
+// the record, so that the error message can name the failing file.
+bool readfixed(FILE* fp, FileRecord& f) {
+    uint8_t raw[25] = {};
+    size_t got = std::fread(raw, 1, sizeof raw, fp);
+    std::memcpy(f.name, raw, sizeof f.name);
+    std::memcpy(f.ext, raw + 9, sizeof f.ext);
+    // A name without its NUL would run into the next field.
+    f.name[sizeof f.name - 1] = '\0';
+    f.ext[sizeof f.ext - 1] = '\0';
+    f.date = le16(raw + 13);
+    f.time = le16(raw + 15);
+    f.size = le32(raw + 17);
+    f.disk = le16(raw + 21);
+    f.dir = le16(raw + 23);
+    return got == sizeof raw;
+}
+
+LoadResult readfile(FILE* fp, FileRecord& f, bool format1) {
+    f = FileRecord{};
+    if (!readfixed(fp, f)) return LoadResult::readerror;
+    LoadResult r = readoptional(fp, f.comment);
+    if (r != LoadResult::loaded || format1) return r;
+    return readoptional(fp, f.category);
+}
+
+LoadResult readdirs(FILE* fp, LoadState& st) {
+    Catalogue& c = catalogue;
+    for (uint32_t i = 0; i < st.ns; ++i) {
+        if (!readword(fp, c.diraux[i])) return LoadResult::readerror;
+        c.ns = static_cast<uint16_t>(i + 1);
+        LoadResult r = readtext(fp, c.dirnames[i]);
+        if (r != LoadResult::loaded) return r;
+        st.dir = static_cast<int32_t>(i);
+    }
+    return LoadResult::loaded;
+}
+
+}  // namespace
+
+LoadResult readcatalogue(FILE* fp, LoadState& st) {
+    Catalogue& c = catalogue;
+    bool format1 = false;
+    LoadResult r = readheader(fp, st, format1);
+    if (r != LoadResult::loaded) return r;
+    for (uint32_t i = 0; i < st.nv; ++i) {
+        st.disk = static_cast<int32_t>(i);
+        if (!readdisk(fp, c.disks[i])) return LoadResult::readerror;
+        c.nv = static_cast<uint16_t>(i + 1);
+    }
+    r = readdirs(fp, st);
+    if (r != LoadResult::loaded) return r;
+    for (uint32_t i = 0; i < st.nf; ++i) {
+        st.file = static_cast<int32_t>(i);
+        c.nf = static_cast<uint16_t>(i + 1);
+        r = readfile(fp, c.files[i], format1);
+        if (r != LoadResult::loaded) return r;
+    }
+    return LoadResult::loaded;
+}

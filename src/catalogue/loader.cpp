@@ -1,0 +1,138 @@
+// getktz: the database file's name, its drive, and the load with every
+// failure reported.
+#include "catalogue/loader.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogue/access.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/dbread.h"
+#include "config/configuration.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "dos/files.h"
+#include "reports/output.h"
+#include "select/paths.h"
+#include "shell/state.h"
+
+CoreStr dbname;
+
+namespace {
+
+constexpr size_t kReadBuffer = 2048;
+
+void outofcore() { message("Out of core in routine getktz, quit and restart recommended", 0); }
+
+// Replaces dbname by a completed name; false (dbname unchanged) when out of
+// core.
+bool complete(const char* first, const char* second, const char* def) {
+    CoreStr name = makename(first, second, def);
+    if (!name) {
+        outofcore();
+        return false;
+    }
+    dbname = std::move(name);
+    return true;
+}
+
+// The name to load, asked for unless it was given. False when the user
+// gave up.
+bool choosename() {
+    if (!complete(dbname.get(), std::getenv("MRVLDIR"), "MARVOLAN.DIR")) return false;
+    if (dbname_given) return true;
+    putstr("\nName of input file (default ", 1);
+    putstr(dbname.get(), 1);
+    putstr("), ", 1);
+    putstr("ESC to abort", 1);
+    putstr(":", 1);
+    newline(1);
+    CoreStr typed = getname(60, 1);
+    if (aborted) return false;
+    return !typed || complete(typed.get(), dbname.get(), "");
+}
+
+// Names the file before the failing one and the failing one. With the
+// first file failing there is no earlier one, and the line is left out.
+void lastgood(const LoadState& st) {
+    if (st.file < 1) return;
+    uint32_t bad = static_cast<uint32_t>(st.file);
+    const FileRecord& a = fileat(bad - 1);
+    const FileRecord& b = fileat(bad);
+    std::snprintf(msgbuf, sizeof msgbuf, "Last good, first bad: %.8s.%.3s on %.11s and %.8s.%.3s on %.11s",
+                  a.name, a.ext, diskof(bad - 1).volume, b.name, b.ext, diskof(bad).volume);
+    message(msgbuf, kMsgNoBeep);
+}
+
+void report(LoadResult r, const LoadState& st) {
+    switch (r) {
+        case LoadResult::loaded:
+            return;
+        case LoadResult::notmarvolan:
+            std::snprintf(msgbuf, sizeof msgbuf, "%s is not a MARVOLAN database!", dbname.get());
+            message(msgbuf, 0);
+            return;
+        case LoadResult::toolarge:
+            std::snprintf(msgbuf, sizeof msgbuf, "Database too large, has %d files, %d subdirectories, %d disks",
+                          st.nf, st.ns, st.nv);
+            message(msgbuf, kMsgNoWait);
+            message("Configuration info must be changed to read this database.", kMsgNoBeep);
+            return;
+        case LoadResult::readerror:
+            std::snprintf(msgbuf, sizeof msgbuf, "Error reading database, nv, ns, nf = %d, %d, %d.",
+                          static_cast<int>(st.disk), static_cast<int>(st.dir), static_cast<int>(st.file));
+            message(msgbuf, 0);
+            lastgood(st);
+            return;
+        case LoadResult::outofcore:
+            outofcore();
+            return;
+    }
+}
+
+// Reads the open file through a buffer of the core budget, closes it and
+// reports how it went.
+LoadResult load(FILE* fp, LoadState& st) {
+    void* buffer = core_alloc(kReadBuffer);
+    LoadResult r = LoadResult::outofcore;
+    if (buffer != nullptr && std::setvbuf(fp, static_cast<char*>(buffer), _IOFBF, kReadBuffer) == 0) {
+        std::snprintf(msgbuf, sizeof msgbuf, "\nLoading from %s...", dbname.get());
+        putstr(msgbuf, 1);
+        setcursor(1);
+        r = readcatalogue(fp, st);
+    }
+    if (r != LoadResult::loaded) {
+        report(r, st);
+        dos_fclose(fp);
+    } else if (dos_fclose(fp) != 0) {
+        message("\nError closing file", 0);
+    } else {
+        putstr("\n\nReady", 1);
+    }
+    core_free(buffer);
+    return r;
+}
+
+}  // namespace
+
+void getktz() {
+    if (!choosename()) return;
+    dbname_given = 0;
+    dos_diskreset();
+    if (readychk(dbname.get()) != 0) return;
+    FILE* fp = dos_fopen(dbname.get(), "rb");
+    if (fp == nullptr) {
+        std::snprintf(msgbuf, sizeof msgbuf, "File %s not found", dbname.get());
+        message(msgbuf, 0);
+        return;
+    }
+    freecat();
+    LoadState st;
+    LoadResult r = load(fp, st);
+    if (r == LoadResult::loaded) {
+        catalogue.loaded = 1;
+    } else {
+        emptycat();
+    }
+}
