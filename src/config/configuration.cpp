@@ -24,16 +24,6 @@ Configuration start_values() {
     return c;
 }
 
-}  // namespace
-
-Configuration conf = start_values();
-DateParts dateparts;
-uint16_t* datefield[3];
-char msgbuf[512];
-CoreStr cnfname;
-
-namespace {
-
 // Free core above which the larger default limits are taken.
 constexpr uint32_t kSmallCore = 119000;
 
@@ -51,6 +41,12 @@ void set_drive_defaults() {
 }
 
 }  // namespace
+
+Configuration conf = start_values();
+DateParts dateparts;
+uint16_t* datefield[3];
+char msgbuf[512];
+CoreStr cnfname;
 
 void setdatestyle() {
     if (conf.datestyle > 3) conf.datestyle = 0;

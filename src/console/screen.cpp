@@ -23,6 +23,11 @@ constexpr int kMaxRows = 0x10000 / kRowBytes;   // what one segment holds
 
 int screen_rows() { return std::clamp<int>(conf.scrlines, 1, kMaxRows); }
 
+// The adapter follows the method, so a stored segment that does not match
+// it (a foreign configuration file) cannot point the writes elsewhere than
+// the screen that is shown.
+uint16_t screensegment() { return conf.screenio == 1 ? kMonoSegment : kColorSegment; }
+
 uint16_t crtc_index_port() { return conf.screenio == 1 ? 0x3b4 : 0x3d4; }
 
 // Block writes blank the colour adapter during the next vertical retrace.
@@ -83,10 +88,7 @@ int clamped_length(const char* s, int width) {
 
 bool directvideo() { return conf.screenio == 1 || conf.screenio == 2; }
 
-uint8_t* screenmem() {
-    if (uint8_t* mem = video_segment(conf.vidseg)) return mem;
-    return video_segment(conf.screenio == 1 ? kMonoSegment : kColorSegment);
-}
+uint8_t* screenmem() { return video_segment(screensegment()); }
 
 void clrscr(int flag) {
     if (!flag) return;
@@ -125,7 +127,7 @@ void setcursor(int flag) {
     outportb(index + 1, static_cast<uint8_t>(cell >> 8));
     outportb(index, 0x0f);
     outportb(index + 1, static_cast<uint8_t>(cell & 0xff));
-    video_render(conf.screenio == 1 ? kMonoSegment : kColorSegment, screen_rows());
+    video_render(screensegment(), screen_rows());
 }
 
 void scrollcheck(int n) {
