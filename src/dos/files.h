@@ -1,32 +1,60 @@
 // Files and drives as DOS offers them, on host directories.
 //
 // TALBRICK_DRIVES maps drive letters to host directories ("A=/media/a;C=/");
-// without it C is "/" and the current drive. Names are resolved as DOS
-// resolves them: each component matches a host entry exactly, else
-// case-insensitively, else by its 8.3 form. "PRN" is the printer device
-// (TALBRICK_PRN: a path, or "|command" run by /bin/sh; unset: "|lpr" when lpr
-// is on the PATH).
+// without it C is "/". C is the current drive. A name without a drive is on
+// the current drive; a name starting with a separator (\ or /) starts at the
+// drive's root, any other name at the drive's working directory: the
+// process's working directory when that lies on the drive, else the root.
+// Names are resolved as DOS resolves them: each component matches a host
+// entry exactly, else case-insensitively, else by its 8.3 form (upper case,
+// name cut to 8, extension to 3), the first such entry in sorted order; a
+// component that matches nothing keeps the name as given.
+//
+// "PRN" is the printer device (TALBRICK_PRN: a path, appended to, or
+// "|command" run by /bin/sh; unset: "|lpr" when lpr is on the PATH, else
+// there is no printer and opening PRN fails).
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-// Opens a DOS file name. Modes: "rb", "wb" (binary: bytes as they are) and
-// "r", "w" (text: LF written as CR LF, the CR of CR LF dropped on reading).
-// nullptr when the name cannot be opened (errno says why).
+// Opens a DOS file name. Modes: "rb", "wb", "ab" (binary: bytes as they are,
+// "+" allowed) and "r", "w", "a" (text: LF written as CR LF, the CR of CR LF
+// dropped on reading). nullptr when the name cannot be opened (errno says
+// why); a directory is never opened. Text streams and the printer take no
+// seeks. A write error shows on the stream once its buffer goes out.
 FILE* dos_fopen(const char* name, const char* mode);
-// Closes a stream from dos_fopen; 0, or EOF when the close failed.
+// Closes a stream from dos_fopen; 0, or EOF when the close failed. For text
+// streams and the printer also when an earlier write failed or the printer
+// command did not end with status 0.
 int dos_fclose(FILE* stream);
-// Removes / renames DOS files; 0 on success.
+// Removes / renames DOS files (an existing `to` is replaced); 0 on success.
 int dos_remove(const char* name);
 int dos_rename(const char* from, const char* to);
+
+// A file replaced safely: the new contents go to a temporary file in the
+// same folder, which takes the file's place only once it is complete.
+struct DosTempFile {
+    FILE* fp;             // binary writing
+    std::string path;     // host path of the temporary file
+    std::string target;   // host path of the file it will replace
+};
+// 0 with t->fp open; 1 (errno set) when the folder cannot take a new file
+// or an existing file of that name cannot be written.
+int dos_tempcreate(const char* name, DosTempFile* t);
+// Closes the stream and puts the file in place; 0 on success. On failure
+// the temporary file is removed and the old file stays as it was.
+int dos_tempcommit(DosTempFile* t);
+// Closes and removes the temporary file.
+void dos_tempdiscard(DosTempFile* t);
 
 void dos_diskreset();   // function 0Dh: flushes what is buffered
 int dos_getdrive();     // function 19h: current drive, 0 = A
 
 // Absolute disk read (interrupt 25h) of `count` 512-byte sectors from
-// `sector` of `drive` (0 = A) into `buf`: 0 when the drive is mapped and
-// readable, else the error word 8002h (drive not ready).
+// `sector` of `drive` (0 = A) into `buf`: 0 when the drive is mapped and its
+// directory can be read (the sectors read as zeros), else the error word
+// 8002h (drive not ready).
 unsigned dos_absread(int drive, int count, int sector, void* buf);
 
 // The host path a DOS name resolves to ("" when its drive is not mapped).

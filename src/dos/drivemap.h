@@ -1,0 +1,30 @@
+// The drive map and the host streams behind DOS files: what files.cpp,
+// resolve.cpp, textstream.cpp and printer.cpp share.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+constexpr int kDriveCount = 26;   // A..Z
+constexpr int kDriveC = 2;
+
+// Drive number of a letter of either case (0 = A); -1 for anything else.
+int drive_index(char letter);
+// Host directory of a drive (0 = A), without trailing separator except for
+// "/"; nullptr when the drive is not mapped or out of range.
+const std::string* drive_root(int drive);
+
+// A stream over a host stream, which it owns and closes: text mode writes LF
+// as CR LF and drops the CR of CR LF on reading; `pipe` marks a stream from
+// popen (written with SIGPIPE held off, closed with pclose). nullptr when
+// the stream cannot be made; the host stream is closed then.
+FILE* host_stream(FILE* host, bool writing, bool text, bool pipe);
+
+// Writes to a pipe without letting a reader that went away end the program.
+size_t pipe_write(FILE* pipe, const char* bytes, size_t n);
+
+// The printer device, opened for writing (TALBRICK_PRN); nullptr when there
+// is no printer to write to.
+FILE* printer_open(bool text);
+// True for the DOS names of the printer device ("PRN", "PRN:").
+bool is_printer(const char* name);

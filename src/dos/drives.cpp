@@ -1,0 +1,84 @@
+// Drive letters on host directories (TALBRICK_DRIVES), the current drive,
+// disk reset and the absolute disk read that tells whether a disk is there.
+#include <dirent.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "dos/drivemap.h"
+#include "dos/files.h"
+
+namespace {
+
+constexpr unsigned kDriveNotReady = 0x8002;
+constexpr int kSectorSize = 512;
+
+struct DriveMap {
+    bool loaded = false;
+    std::optional<std::string> roots[kDriveCount];
+};
+
+DriveMap drives;
+
+std::string without_trailing_separator(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    return std::string(path);
+}
+
+// One "L=path" entry; anything else is ignored.
+void add_entry(std::string_view entry) {
+    if (entry.size() < 3 || entry[1] != '=') return;
+    int drive = drive_index(entry[0]);
+    if (drive < 0) return;
+    drives.roots[drive] = without_trailing_separator(entry.substr(2));
+}
+
+void load_map() {
+    drives = DriveMap{};
+    drives.loaded = true;
+    const char* env = std::getenv("TALBRICK_DRIVES");
+    if (env == nullptr) {
+        drives.roots[kDriveC] = "/";
+        return;
+    }
+    std::string_view rest(env);
+    while (!rest.empty()) {
+        size_t end = rest.find(';');
+        add_entry(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+}
+
+}  // namespace
+
+int drive_index(char letter) {
+    if (letter >= 'a' && letter <= 'z') return letter - 'a';
+    if (letter >= 'A' && letter <= 'Z') return letter - 'A';
+    return -1;
+}
+
+const std::string* drive_root(int drive) {
+    if (!drives.loaded) load_map();
+    if (drive < 0 || drive >= kDriveCount || !drives.roots[drive]) return nullptr;
+    return &*drives.roots[drive];
+}
+
+void dos_resetdrives() { drives.loaded = false; }
+
+void dos_diskreset() { std::fflush(nullptr); }
+
+int dos_getdrive() { return kDriveC; }
+
+unsigned dos_absread(int drive, int count, int /*sector*/, void* buf) {
+    const std::string* root = drive_root(drive);
+    if (root == nullptr) return kDriveNotReady;
+    DIR* dir = opendir(root->c_str());
+    if (dir == nullptr) return kDriveNotReady;
+    closedir(dir);
+    // There is no sector behind a host directory; the caller gets zeros.
+    std::memset(buf, 0, static_cast<size_t>(count) * kSectorSize);
+    return 0;
+}

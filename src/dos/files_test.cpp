@@ -1,0 +1,208 @@
+#include "dos/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A temporary directory mapped as drive C.
+class DriveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dosfilesXXXXXX";
+        root = mkdtemp(tmpl);
+        setenv("TALBRICK_DRIVES", ("C=" + root.string()).c_str(), 1);
+        dos_resetdrives();
+    }
+    void TearDown() override {
+        fs::remove_all(root);
+        unsetenv("TALBRICK_DRIVES");
+        dos_resetdrives();
+    }
+    std::string host(const char* name) { return dos_hostpath(name); }
+    std::string at(const char* rel) { return (root / rel).string(); }
+    fs::path root;
+};
+
+TEST_F(DriveTest, NamesFindHostEntriesAsDosWould) {
+    spit(root / "home/me/catalogues/disks.dir", "x");
+    spit(root / "case/README", "");
+    spit(root / "case/Readme", "");
+    spit(root / "order/LONGNAMES.TXT", "");
+    spit(root / "order/longname.txt", "");
+    struct Case {
+        const char* name;
+        const char* want;
+    } cases[] = {
+        // 8.3 cut names find the long lower-case entries
+        {"C:\\HOME\\ME\\CATALOGU\\DISKS.DIR", "home/me/catalogues/disks.dir"},
+        {"/HOME/ME/CATALOGU/DISKS.DIR", "home/me/catalogues/disks.dir"},
+        {"C:\\HOME\\ME\\CATALOGUES\\DISKS.DIR", "home/me/catalogues/disks.dir"},
+        {"c:/home/me/catalogues/disks.dir", "home/me/catalogues/disks.dir"},
+        {"\\HOME\\ME/CATALOGUES\\disks.DIR", "home/me/catalogues/disks.dir"},
+        // exact wins, then case-insensitive (first sorted), then 8.3
+        {"C:\\CASE\\Readme", "case/Readme"},
+        {"C:\\CASE\\readme", "case/README"},
+        {"C:\\ORDER\\LONGNAME.TXT", "order/longname.txt"},
+        {"C:\\ORDER\\LONGNAMEX.TXT", "order/LONGNAMES.TXT"},
+        // new names as given; never above the root
+        {"C:\\HOME\\NEW.TXT", "home/NEW.TXT"},
+        {"C:\\HOME\\ME\\..\\..\\..\\X", "X"},
+        {"C:.\\HOME\\.\\ME", "home/me"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host(c.name), at(c.want)) << c.name;
+}
+
+TEST_F(DriveTest, ShortFormPicksFirstSortedEntry) {
+    // Both cut to CATALOGU; "catalogue2" sorts before "catalogues".
+    spit(root / "catalogues/a", "");
+    EXPECT_EQ(host("C:\\CATALOGU"), at("catalogues"));
+    spit(root / "catalogue2/a", "");
+    EXPECT_EQ(host("C:\\CATALOGU"), at("catalogue2"));
+}
+
+TEST_F(DriveTest, RelativeNamesStartAtTheWorkingDirectoryOnTheDrive) {
+    spit(root / "home/me/catalogues/disks.dir", "x");
+    fs::path saved = fs::current_path();
+    // Working directory off the drive: the drive's root.
+    fs::current_path("/");
+    EXPECT_EQ(host("HOME\\ME"), at("home/me"));
+    EXPECT_EQ(host("C:HOME"), at("home"));
+    fs::current_path(root / "home");
+    EXPECT_EQ(host("ME\\CATALOGU\\DISKS.DIR"), at("home/me/catalogues/disks.dir"));
+    EXPECT_EQ(host("..\\HOME"), at("home"));
+    EXPECT_EQ(host("\\HOME"), at("home"));
+    fs::current_path(saved);
+}
+
+TEST_F(DriveTest, DriveMapAndCurrentDrive) {
+    EXPECT_EQ(dos_getdrive(), 2);
+    EXPECT_EQ(host("A:\\X"), "");
+    char sector[1024];
+    EXPECT_EQ(dos_absread(2, 1, 1, sector), 0u);
+    EXPECT_EQ(dos_absread(0, 1, 1, sector), 0x8002u);
+    EXPECT_EQ(dos_absread(-1, 1, 1, sector), 0x8002u);
+
+    std::string map = "a=" + at("floppy") + ";junk;C=" + root.string() + "/";
+    setenv("TALBRICK_DRIVES", map.c_str(), 1);
+    dos_resetdrives();
+    EXPECT_EQ(host("A:\\X"), at("floppy/X"));
+    EXPECT_EQ(host("C:\\X"), at("X"));
+    EXPECT_EQ(dos_absread(0, 1, 1, sector), 0x8002u);   // no disk in it yet
+    fs::create_directory(root / "floppy");
+    EXPECT_EQ(dos_absread(0, 1, 1, sector), 0u);
+
+    unsetenv("TALBRICK_DRIVES");
+    dos_resetdrives();
+    EXPECT_EQ(host("C:\\"), "/");
+    EXPECT_EQ(host("D:\\"), "");
+}
+
+TEST_F(DriveTest, TextStreamsWriteCrLfAndReadItBack) {
+    FILE* out = dos_fopen("C:\\TEXT.TXT", "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("one\ntwo\n\nend", out);
+    ASSERT_EQ(dos_fclose(out), 0);
+    EXPECT_EQ(slurp(root / "TEXT.TXT"), "one\r\ntwo\r\n\r\nend");
+
+    spit(root / "in.txt", "a\r\nb\rc\r\r\nd\n\r");
+    FILE* in = dos_fopen("C:\\IN.TXT", "r");
+    ASSERT_NE(in, nullptr);
+    std::string got;
+    for (int c; (c = std::fgetc(in)) != EOF;) got.push_back(static_cast<char>(c));
+    EXPECT_EQ(got, "a\nb\rc\r\nd\n\r");
+    EXPECT_FALSE(std::ferror(in));
+    dos_fclose(in);
+
+    FILE* bin = dos_fopen("C:\\BIN.DAT", "wb");
+    ASSERT_NE(bin, nullptr);
+    std::fputs("x\ny\r\n", bin);
+    dos_fclose(bin);
+    EXPECT_EQ(slurp(root / "BIN.DAT"), "x\ny\r\n");
+    bin = dos_fopen("C:\\bin.dat", "rb");
+    ASSERT_NE(bin, nullptr);
+    char buf[8] = {};
+    EXPECT_EQ(std::fread(buf, 1, sizeof buf, bin), 5u);
+    EXPECT_STREQ(buf, "x\ny\r\n");
+    dos_fclose(bin);
+}
+
+TEST_F(DriveTest, TextStreamShowsWriteErrorsAndClearsThem) {
+    setenv("TALBRICK_DRIVES", "F=/dev", 1);
+    dos_resetdrives();
+    FILE* out = dos_fopen("F:\\FULL", "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("line\n", out);
+    EXPECT_NE(std::fflush(out), 0);
+    EXPECT_TRUE(std::ferror(out));
+    std::clearerr(out);
+    EXPECT_FALSE(std::ferror(out));
+    EXPECT_EQ(dos_fclose(out), EOF);
+}
+
+TEST_F(DriveTest, OpenFailures) {
+    fs::create_directory(root / "dir");
+    EXPECT_EQ(dos_fopen("C:\\DIR", "r"), nullptr);
+    EXPECT_EQ(dos_fopen("C:\\DIR", "w"), nullptr);
+    EXPECT_EQ(dos_fopen("C:\\NONE.TXT", "r"), nullptr);
+    EXPECT_EQ(dos_fopen("A:\\X.TXT", "w"), nullptr);
+    EXPECT_EQ(dos_fopen("C:\\X.TXT", "r+"), nullptr);   // text streams take no update
+    EXPECT_EQ(dos_fopen("PRN", "r"), nullptr);
+}
+
+TEST_F(DriveTest, RemoveAndRenameResolveNames) {
+    spit(root / "old.cnf", "old");
+    spit(root / "keep.cnf", "gone");
+    EXPECT_EQ(dos_rename("C:\\OLD.CNF", "C:\\KEEP.CNF"), 0);
+    EXPECT_EQ(slurp(root / "keep.cnf"), "old");
+    EXPECT_FALSE(fs::exists(root / "old.cnf"));
+    EXPECT_EQ(dos_remove("C:\\KEEP.CNF"), 0);
+    EXPECT_FALSE(fs::exists(root / "keep.cnf"));
+    EXPECT_NE(dos_remove("C:\\KEEP.CNF"), 0);
+}
+
+TEST_F(DriveTest, TempFileReplacesOnlyWhenCommitted) {
+    spit(root / "marvolan.cnf", "old");
+    chmod((root / "marvolan.cnf").c_str(), 0640);
+    DosTempFile t;
+    ASSERT_EQ(dos_tempcreate("C:\\MARVOLAN.CNF", &t), 0);
+    std::fputs("new", t.fp);
+    dos_tempdiscard(&t);
+    EXPECT_EQ(slurp(root / "marvolan.cnf"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+
+    ASSERT_EQ(dos_tempcreate("C:\\MARVOLAN.CNF", &t), 0);
+    std::fputs("new", t.fp);
+    ASSERT_EQ(dos_tempcommit(&t), 0);
+    EXPECT_EQ(slurp(root / "marvolan.cnf"), "new");
+    EXPECT_EQ(fs::status(root / "marvolan.cnf").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+
+    // A folder that is a plain file takes no temporary file, not even for root.
+    spit(root / "plain", "");
+    EXPECT_NE(dos_tempcreate("C:\\PLAIN\\X.CNF", &t), 0);
+    EXPECT_NE(dos_tempcreate("A:\\X.CNF", &t), 0);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The printer device PRN. TALBRICK_PRN names where it goes: a file or
+// device path (appended to, as a printer keeps what it was sent), or
+// "|command" run by /bin/sh with the output on its standard input. Unset or
+// empty: "|lpr" when lpr is on the PATH, else there is no printer.
+#include <signal.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "dos/drivemap.h"
+
+namespace {
+
+bool lpr_on_path() {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    std::string_view rest(path);
+    while (true) {
+        size_t end = rest.find(':');
+        std::string dir(rest.substr(0, end));
+        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/lpr";
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        if (end == std::string_view::npos) return false;
+        rest.remove_prefix(end + 1);
+    }
+}
+
+std::string printer_destination() {
+    const char* env = std::getenv("TALBRICK_PRN");
+    if (env != nullptr && *env != '\0') return env;
+    return lpr_on_path() ? "|lpr" : "";
+}
+
+}  // namespace
+
+bool is_printer(const char* name) {
+    return strcasecmp(name, "PRN") == 0 || strcasecmp(name, "PRN:") == 0;
+}
+
+FILE* printer_open(bool text) {
+    std::string where = printer_destination();
+    if (where.empty()) {
+        errno = ENODEV;
+        return nullptr;
+    }
+    bool pipe = where[0] == '|';
+    FILE* host = pipe ? popen(where.c_str() + 1, "w") : std::fopen(where.c_str(), "ab");
+    if (host == nullptr) return nullptr;
+    return host_stream(host, true, text, pipe);
+}
+
+size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
+    sigset_t sigpipe, old;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &old);
+    size_t done = std::fwrite(bytes, 1, n, pipe);
+    if (done < n && errno == EPIPE && !sigismember(&old, SIGPIPE)) {
+        // Take the signal that the broken pipe raised while it was held.
+        const struct timespec now{};
+        sigtimedwait(&sigpipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return done;
+}

@@ -1,0 +1,132 @@
+// DOS names to host paths, component by component as DOS would find them:
+// an exact match, else a case-insensitive one, else the first entry whose
+// 8.3 form is the same, in sorted order. So a name that the name routines cut
+// to 8.3 and upper-cased still finds its long, lower-case host file.
+#include <dirent.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "dos/drivemap.h"
+#include "dos/files.h"
+
+namespace {
+
+using Parts = std::vector<std::string>;
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+// Upper case, name cut to 8 and extension (after the last dot) to 3.
+std::string short_form(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return upper(name.substr(0, 8));
+    std::string ext = upper(name.substr(dot + 1, 3));
+    std::string base = upper(name.substr(0, std::min<size_t>(dot, 8)));
+    return ext.empty() ? base : base + "." + ext;
+}
+
+std::string join(const std::string& root, const Parts& parts) {
+    std::string path = root;
+    for (const std::string& part : parts) {
+        if (path.empty() || path.back() != '/') path += '/';
+        path += part;
+    }
+    return path;
+}
+
+Parts sorted_entries(const std::string& dir) {
+    Parts names;
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) return names;
+    while (const dirent* e = readdir(d)) {
+        std::string_view n(e->d_name);
+        if (n != "." && n != "..") names.emplace_back(n);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The host entry of `dir` that DOS would take for `component`; the
+// component as given when nothing matches (a new file gets that name).
+std::string match_component(const std::string& dir, const std::string& component) {
+    struct stat st;
+    std::string exact = join(dir, {component});
+    if (lstat(exact.c_str(), &st) == 0) return component;
+    Parts entries = sorted_entries(dir);
+    std::string wanted = upper(component);
+    for (const std::string& e : entries) {
+        if (upper(e) == wanted) return e;
+    }
+    wanted = short_form(component);
+    for (const std::string& e : entries) {
+        if (short_form(e) == wanted) return e;
+    }
+    return component;
+}
+
+Parts split_host(std::string_view path) {
+    Parts parts;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The drive's working directory below its root: the process's working
+// directory when it lies on the drive, else the root itself.
+Parts working_parts(const std::string& root) {
+    char cwd[PATH_MAX];
+    char real_root[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) == nullptr || realpath(root.c_str(), real_root) == nullptr) return {};
+    std::string_view here(cwd), base(real_root);
+    if (base == "/") return split_host(here);
+    if (here.size() < base.size() || here.substr(0, base.size()) != base) return {};
+    if (here.size() > base.size() && here[base.size()] != '/') return {};
+    return split_host(here.substr(base.size()));
+}
+
+}  // namespace
+
+std::string dos_hostpath(const char* name) {
+    std::string_view rest(name);
+    int drive = dos_getdrive();
+    if (rest.size() >= 2 && rest[1] == ':') {
+        drive = drive_index(rest[0]);
+        rest.remove_prefix(2);
+    }
+    const std::string* root = drive_root(drive);
+    if (root == nullptr) return "";
+    Parts parts;
+    if (rest.empty() || !is_separator(rest[0])) parts = working_parts(*root);
+    size_t start = 0;
+    while (start <= rest.size()) {
+        size_t end = start;
+        while (end < rest.size() && !is_separator(rest[end])) ++end;
+        std::string component(rest.substr(start, end - start));
+        if (component == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!component.empty() && component != ".") {
+            parts.push_back(match_component(join(*root, parts), component));
+        }
+        start = end + 1;
+    }
+    return join(*root, parts);
+}

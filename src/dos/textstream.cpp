@@ -1,0 +1,87 @@
+// DOS streams over host streams (glibc cookie streams), so that callers get
+// a plain FILE* whose ferror, clearerr and fclose work as usual.
+#include <cerrno>
+#include <string>
+
+#include "dos/drivemap.h"
+
+namespace {
+
+struct HostStream {
+    FILE* host;
+    bool text;
+    bool pipe;
+    bool failed;   // a write went wrong: the close reports it too
+};
+
+bool host_write(HostStream* s, const char* bytes, size_t n) {
+    size_t done = s->pipe ? pipe_write(s->host, bytes, n) : std::fwrite(bytes, 1, n, s->host);
+    if (done != n) s->failed = true;
+    return done == n;
+}
+
+ssize_t stream_write(void* cookie, const char* buf, size_t n) {
+    HostStream* s = static_cast<HostStream*>(cookie);
+    if (!s->text) return host_write(s, buf, n) ? static_cast<ssize_t>(n) : 0;
+    std::string out;
+    out.reserve(n + n / 8);
+    for (size_t i = 0; i < n; ++i) {
+        if (buf[i] == '\n') out.push_back('\r');
+        out.push_back(buf[i]);
+    }
+    // A short write is an error: the cookie stream flags it.
+    return host_write(s, out.data(), out.size()) ? static_cast<ssize_t>(n) : 0;
+}
+
+// Text reading drops the CR of each CR LF; a lone CR stays.
+ssize_t stream_read(void* cookie, char* buf, size_t n) {
+    const HostStream* s = static_cast<HostStream*>(cookie);
+    size_t got = 0;
+    while (got < n) {
+        int c = std::getc(s->host);
+        if (c == EOF) break;
+        if (c == '\r' && s->text) {
+            int next = std::getc(s->host);
+            if (next == '\n') {
+                c = '\n';
+            } else if (next != EOF) {
+                std::ungetc(next, s->host);
+            }
+        }
+        buf[got++] = static_cast<char>(c);
+    }
+    if (got == 0 && std::ferror(s->host)) return -1;
+    return static_cast<ssize_t>(got);
+}
+
+int stream_close(void* cookie) {
+    HostStream* s = static_cast<HostStream*>(cookie);
+    // The printer command failing means the report did not arrive.
+    bool closed = s->pipe ? pclose(s->host) == 0 : std::fclose(s->host) == 0;
+    bool ok = closed && !s->failed;
+    delete s;
+    return ok ? 0 : -1;
+}
+
+}  // namespace
+
+FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
+    cookie_io_functions_t io{};
+    io.close = stream_close;
+    if (writing) {
+        io.write = stream_write;
+        // Each block goes straight to the host, so a write error shows on
+        // this stream as soon as its buffer goes out.
+        setvbuf(host, nullptr, _IONBF, 0);
+    } else {
+        io.read = stream_read;
+    }
+    HostStream* s = new HostStream{host, text, pipe, false};
+    FILE* stream = fopencookie(s, writing ? "w" : "r", io);
+    if (stream == nullptr) {
+        int saved = errno;
+        stream_close(s);
+        errno = saved;
+    }
+    return stream;
+}
