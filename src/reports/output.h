@@ -20,10 +20,30 @@ struct OutputTarget {
 
 extern OutputTarget target;
 
+// Asks where the report goes, adjusts the page geometry and opens outfp.
+// 0 when the stream is open, 1 when cancelled or failed (message shown).
 int opendest(int force_screen, int screen_page, int allow_export);
+// 0 when the name may be used for a new output file, 1 when not.
 int outcheck(const char* name);
+// 1 (with its message) when the name holds a blank, else 0.
 int blankname(const char* name);
+// 0 when the drive of the name can be read, 1 when the user gave up.
 int readychk(const char* name);
+
+// What reportcheck found after a written line.
+constexpr int kReportGoOn = 0;
+constexpr int kReportFailed = 1;    // write error: message shown, stream closed
+                                    // (unless the screen), outfp standard output
+constexpr int kReportAborted = 2;   // the user answered Y to "Abort printing";
+                                    // the stream is still open, breakflag set
+// Runs after each line or row a report writes: checks the stream for a
+// write error, polls the keyboard so that a pending Ctrl-Break arrives and,
+// when breakflag is set, asks whether to abort (N clears breakflag).
+int reportcheck();
+// Closes the printer, disk or export stream (not the screen) and sets outfp
+// back to standard output. 0, or 1 with "Output error (full disk?)" shown
+// when the close failed.
+int closedest();
 
 // The report stream back to standard output (between reports).
 void resettarget();

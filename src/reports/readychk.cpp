@@ -1,0 +1,41 @@
+// Whether a disk is in the drive of a name, with a retry for the user.
+#include <cstdio>
+
+#include "config/configuration.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "dos/files.h"
+#include "dos/memory.h"
+#include "reports/output.h"
+
+namespace {
+
+constexpr size_t kSectorBuffer = 1024;
+constexpr int kNoDefault = -1;
+
+int drive_of(const char* name) {
+    if (name[0] != '\0' && name[1] == ':') return (name[0] & 0x1f) - 1;
+    return dos_getdrive();
+}
+
+}  // namespace
+
+int readychk(const char* name) {
+    int drive = drive_of(name);
+    CoreStr sector(static_cast<char*>(core_alloc(kSectorBuffer)));
+    if (!sector) {
+        message("Out of memory in readychk", 0);
+        return 1;
+    }
+    for (;;) {
+        unsigned error = dos_absread(drive, 1, 1, sector.get());
+        if (error == 0) return 0;
+        std::snprintf(msgbuf, sizeof msgbuf,
+                      "DOS error %Xh reading drive %c:, is disk properly inserted?\n", error,
+                      drive + 'A');
+        message(msgbuf, kMsgNoWait);
+        putstr("Hit Y to retry, N to cancel operation: ", 1);
+        if (yesno(kNoDefault) == 0) return 1;
+    }
+}

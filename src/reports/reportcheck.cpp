@@ -1,0 +1,43 @@
+// What every report does around its stream: after each line, a write error
+// ends the report and a Ctrl-Break asks whether to stop; at the end the
+// stream is closed.
+#include <cstdio>
+
+#include "console/console.h"
+#include "console/input.h"
+#include "dos/conout.h"
+#include "dos/files.h"
+#include "dos/keyboard.h"
+#include "reports/output.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr int kNoDefault = -1;
+
+bool on_screen() { return target.outfp == dos_stdout(); }
+
+}  // namespace
+
+int reportcheck() {
+    if (std::ferror(target.outfp)) {
+        if (!on_screen()) dos_fclose(target.outfp);
+        target.outfp = dos_stdout();
+        message("Output error (full disk?)", 0);
+        return kReportFailed;
+    }
+    dos_kbhit();
+    if (!breakflag) return kReportGoOn;
+    message("Abort printing (Y/N)? ", kMsgNoBeep | kMsgNoWait);
+    if (yesno(kNoDefault) == 1) return kReportAborted;
+    breakflag = 0;
+    return kReportGoOn;
+}
+
+int closedest() {
+    if (on_screen()) return 0;
+    int failed = dos_fclose(target.outfp) != 0;
+    target.outfp = dos_stdout();
+    if (failed) message("Output error (full disk?)", 0);
+    return failed;
+}
