@@ -80,6 +80,7 @@ int alloccat() {
 int emptycat() {
     Catalogue& c = catalogue;
     releasestrings();
+    if (c.dirnames == nullptr) return 1;   // no tables held
     CoreStr root = core_strdup("Root");
     if (!root) return 1;
     c.dirnames[0] = root.release();

@@ -30,5 +30,5 @@ int alloccat();   // 0 on success, 1 when the tables could not be had
 
 // Releases every string without a word and sets up the empty catalogue:
 // subdirectory 0 "Root", no disks, no files. 1 when even "Root" could not
-// be had (then no subdirectory at all). Needs the tables.
+// be had or no tables are held (then no subdirectory at all).
 int emptycat();

@@ -191,6 +191,26 @@ TEST_F(LoaderTest, WrongSignatureEmptiesTheCatalogueAndAMissingFileKeepsIt) {
     expect_empty();
 }
 
+TEST_F(LoaderTest, DriveNotReadyKeepsTheCatalogue) {
+    mkcat("CAT.DIR", kTwoDisks);
+    load("C:\\CAT.DIR");
+    std::string good = dump();
+    std::string shown = load("D:\\CAT.DIR", "n");
+    EXPECT_EQ(shown.find("\a\r\nDOS error 8002h reading drive D:, is disk properly inserted?\r\n"), 0u) << shown;
+    EXPECT_EQ(shown.find("Loading"), std::string::npos) << shown;
+    EXPECT_EQ(dump(), good);
+    EXPECT_EQ(dbname_given, 0);
+}
+
+TEST_F(LoaderTest, WithoutTablesEveryDatabaseIsTooLarge) {
+    mkcat("EMPTY.DIR", "root \\\n");
+    dropcat();
+    std::string shown = load("C:\\EMPTY.DIR", " ");
+    EXPECT_NE(shown.find("Database too large, has 0 files, 1 subdirectories, 0 disks"), std::string::npos) << shown;
+    EXPECT_EQ(catalogue.ns, 0);
+    EXPECT_EQ(catalogue.dirnames, nullptr);
+}
+
 TEST_F(LoaderTest, SecondLoadReleasesTheFirstAndReusesTheTables) {
     mkcat("CAT.DIR", kTwoDisks);
     mkcat("SMALL.DIR", "disk ONLY\nfile A.COM 1 1988-01-01 comment=\"Short one\"\n");
