@@ -56,7 +56,8 @@ struct Layout {
 
 std::vector<std::pair<std::string, std::string>> exception_list() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const FileSpec* s = conf.exceptlist; s != nullptr; s = s->next) out.emplace_back(s->name, s->ext);
+    for (const FileSpec* s = conf.exceptlist; s != nullptr; s = s->next)
+        out.emplace_back(s->name, s->ext);
     return out;
 }
 
@@ -101,14 +102,15 @@ TEST_F(ConfFile, DefaultsAreSavedInTheFileLayout) {
 std::vector<int> stored_fields() {
     std::vector<int> v = {conf.idxdrive[0][0], conf.idxdrive[1][0], conf.idxspec[0][0],
                           conf.idxspec[1][0]};
-    const uint16_t flags[] = {conf.snowchk, conf.rawmode, conf.expert, conf.makebak, conf.arcinfo,
-                              conf.ibmpf, conf.wantcolor, conf.truncate, conf.oneline, conf.pagepause,
-                              conf.dupflag, conf.prsize, conf.prdate, conf.prtime, conf.prsecs,
-                              conf.prvol, conf.prdir, conf.prarc, conf.prcomment, conf.prcategory};
+    const uint16_t flags[] = {conf.snowchk, conf.rawmode,   conf.expert,    conf.makebak,
+                              conf.arcinfo, conf.ibmpf,     conf.wantcolor, conf.truncate,
+                              conf.oneline, conf.pagepause, conf.dupflag,   conf.prsize,
+                              conf.prdate,  conf.prtime,    conf.prsecs,    conf.prvol,
+                              conf.prdir,   conf.prarc,     conf.prcomment, conf.prcategory};
     v.insert(v.end(), std::begin(flags), std::end(flags));
-    const int words[] = {conf.maxnf, conf.maxnv, conf.maxns, conf.prwidth, conf.prlines,
-                         conf.datestyle, conf.lmargin, conf.vidseg, conf.screenio, conf.scrlines,
-                         conf.scrcols};
+    const int words[] = {conf.maxnf,    conf.maxnv,     conf.maxns,   conf.prwidth,
+                         conf.prlines,  conf.datestyle, conf.lmargin, conf.vidseg,
+                         conf.screenio, conf.scrlines,  conf.scrcols};
     v.insert(v.end(), std::begin(words), std::end(words));
     for (int i = 0; i < kColourSlots; ++i) {
         v.push_back(conf.colattr[i]);
@@ -119,12 +121,13 @@ std::vector<int> stored_fields() {
 }
 
 TEST_F(ConfFile, SaveAndReadGiveBackEveryField) {
-    for (int i = 0; i < kCategories; ++i) std::snprintf(conf.catstr[i], kCategoryBuf, "Category %c", 'A' + i);
+    for (int i = 0; i < kCategories; ++i)
+        std::snprintf(conf.catstr[i], kCategoryBuf, "Category %c", 'A' + i);
     std::strcpy(conf.catstr[25], "Twenty-two characters!");
     conf.idxdrive[0][0] = conf.idxspec[0][0] = 'B';
     conf.idxdrive[1][0] = conf.idxspec[1][0] = 'D';
-    uint16_t* flags[] = {&conf.snowchk, &conf.expert, &conf.arcinfo, &conf.wantcolor,
-                         &conf.pagepause, &conf.dupflag};
+    uint16_t* flags[] = {&conf.snowchk,   &conf.expert,    &conf.arcinfo,
+                         &conf.wantcolor, &conf.pagepause, &conf.dupflag};
     for (uint16_t* f : flags) *f = 1;
     conf.makebak = conf.ibmpf = conf.oneline = conf.prsecs = conf.prcategory = 0;
     conf.maxnf = 65534;
@@ -212,8 +215,8 @@ TEST_F(ConfFile, SignatureFlagsTopBitsAndDateStyle) {
 
 TEST_F(ConfFile, FileEndingAfterTheColoursKeepsWhatCameBefore) {
     Layout file;
-    file.words[3] = 132;              // prwidth
-    file.words[8] = 2;                // screenio: colour direct video
+    file.words[3] = 132;   // prwidth
+    file.words[8] = 2;     // screenio: colour direct video
     file.words[7] = 0xb800;
     drive.write("MARVOLAN.CNF", file.settings());
     type("x");
@@ -221,8 +224,9 @@ TEST_F(ConfFile, FileEndingAfterTheColoursKeepsWhatCameBefore) {
     EXPECT_EQ(conf.prwidth, 132);
     EXPECT_EQ(conf.exceptlist, nullptr);
     EXPECT_EQ(conf.screenio, 0);
-    EXPECT_EQ(console(), shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
-                             shown("possibly created by a previous version of MARVOLAN?", false, true));
+    EXPECT_EQ(console(),
+              shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
+                  shown("possibly created by a previous version of MARVOLAN?", false, true));
     EXPECT_THROW(dos_getch(), InputEnded);   // the one wait took the key
 }
 
@@ -233,9 +237,9 @@ TEST_F(ConfFile, ReadFailuresStopWhereTheyHappen) {
         std::string screen_set;   // the colours were put in force first
     };
     Layout ffff;
-    ffff.words[3] = 0xffff;            // prwidth cannot be read
-    ffff.words[2] = 999;               // maxns before it is taken
-    ffff.words[4] = 99;                // prlines after it is not
+    ffff.words[3] = 0xffff;   // prwidth cannot be read
+    ffff.words[2] = 999;      // maxns before it is taken
+    ffff.words[4] = 99;       // prlines after it is not
     Layout tail_cut;
     tail_cut.exceptions = {{"ONE", "TXT"}, {"TWO", ""}};
     Layout wrong;
@@ -253,9 +257,10 @@ TEST_F(ConfFile, ReadFailuresStopWhereTheyHappen) {
         drive.write("MARVOLAN.CNF", c.bytes);
         type("x");
         EXPECT_EQ(getconf(name), 1);
-        EXPECT_EQ(console(), c.screen_set +
-                                 shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
-                                 shown("possibly created by a previous version of MARVOLAN?", false, true));
+        EXPECT_EQ(console(),
+                  c.screen_set +
+                      shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
+                      shown("possibly created by a previous version of MARVOLAN?", false, true));
     }
     // The last case left the settings alone; the earlier ones show here.
     drive.write("MARVOLAN.CNF", ffff.bytes());
@@ -286,7 +291,8 @@ TEST_F(ConfFile, MissingFileAndDriveNotReadyLeaveEverything) {
     type("x");
     conf.prwidth = 77;
     EXPECT_EQ(getconf("C:\\NONE.CNF"), 1);
-    EXPECT_EQ(console(), shown("Configuration file C:\\NONE.CNF not found, configuration unchanged", false, true));
+    EXPECT_EQ(console(), shown("Configuration file C:\\NONE.CNF not found, configuration unchanged",
+                               false, true));
     type("n");
     EXPECT_EQ(getconf("A:\\MARVOLAN.CNF"), 1);
     EXPECT_NE(console().find("DOS error 8002h reading drive A:"), std::string::npos);
@@ -296,7 +302,7 @@ TEST_F(ConfFile, MissingFileAndDriveNotReadyLeaveEverything) {
 TEST_F(ConfFile, OutOfMemoryInTheListKeepsTheScreenMethod) {
     Layout file;
     file.words[7] = 0xb000;
-    file.words[8] = 1;                 // monochrome direct video
+    file.words[8] = 1;   // monochrome direct video
     for (int i = 0; i < 200; ++i) file.exceptions.emplace_back("F" + std::to_string(i), "X");
     drive.write("MARVOLAN.CNF", file.bytes());
     // Room for the drive check's sector buffer, not for the whole list.
@@ -311,7 +317,8 @@ TEST_F(ConfFile, OutOfMemoryInTheListKeepsTheScreenMethod) {
     EXPECT_LT(list.size(), 200u);
     EXPECT_EQ(list[0].first, "F0");
     bool found = false;
-    for (int r = 0; r < 25; ++r) found = found || row(r) == "Out of memory in getconf - hit any key";
+    for (int r = 0; r < 25; ++r)
+        found = found || row(r) == "Out of memory in getconf - hit any key";
     EXPECT_TRUE(found);
 }
 
@@ -329,12 +336,16 @@ TEST_F(ConfFile, SaveRefusals) {
     drive.write("PLAIN", "a file, not a folder");
     type("x");
     putconf("C:\\PLAIN\\MARVOLAN.CNF");
-    EXPECT_EQ(console(), shown("Unable to open C:\\PLAIN\\MARVOLAN.CNF, configuration info not saved", true, true));
+    EXPECT_EQ(
+        console(),
+        shown("Unable to open C:\\PLAIN\\MARVOLAN.CNF, configuration info not saved", true, true));
 
     // A blank is refused before the drive (A is not mapped) is looked at.
     type("x");
     putconf("A:\\MY CONF.CNF");
-    EXPECT_EQ(console(), shown("You don't really want a blank in the middle\nof the file name do you?", false, true));
+    EXPECT_EQ(console(),
+              shown("You don't really want a blank in the middle\nof the file name do you?", false,
+                    true));
     type("x");
     putconf("C:\\MY CONF.CNF");
     console();

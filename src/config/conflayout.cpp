@@ -4,10 +4,10 @@
 
 uint16_t* conf_flag(int i) {
     uint16_t* const flags[kConfFlags] = {
-        &conf.snowchk,  &conf.rawmode,  &conf.expert,    &conf.makebak, &conf.arcinfo,
-        &conf.ibmpf,    &conf.wantcolor, &conf.truncate, &conf.oneline, &conf.pagepause,
-        &conf.dupflag,  &conf.prsize,   &conf.prdate,    &conf.prtime,  &conf.prsecs,
-        &conf.prvol,    &conf.prdir,    &conf.prarc,     &conf.prcomment, &conf.prcategory,
+        &conf.snowchk, &conf.rawmode,   &conf.expert,   &conf.makebak,   &conf.arcinfo,
+        &conf.ibmpf,   &conf.wantcolor, &conf.truncate, &conf.oneline,   &conf.pagepause,
+        &conf.dupflag, &conf.prsize,    &conf.prdate,   &conf.prtime,    &conf.prsecs,
+        &conf.prvol,   &conf.prdir,     &conf.prarc,    &conf.prcomment, &conf.prcategory,
     };
     return flags[i];
 }

@@ -11,7 +11,7 @@ constexpr int kConfWords = 11;
 constexpr int kReservedFlags = 10;
 constexpr int kReservedWords = 10;
 constexpr int kColourWords = 3 * 4;
-constexpr int kExceptName = 9;          // field capacities when reading
+constexpr int kExceptName = 9;   // field capacities when reading
 constexpr int kExceptExt = 4;
 
 // The i-th flag and the i-th word of the live configuration, in file order.

@@ -101,8 +101,8 @@ ListEnd read_exceptions(FILE* fp) {
 }
 
 bool read_settings(FILE* fp) {
-    if (!read_signature(fp) || !read_drive_letters(fp) || !read_categories(fp) ||
-        !read_flags(fp) || !read_words(fp) || !read_colours(fp)) {
+    if (!read_signature(fp) || !read_drive_letters(fp) || !read_categories(fp) || !read_flags(fp) ||
+        !read_words(fp) || !read_colours(fp)) {
         return false;
     }
     setscreen(1);
@@ -141,8 +141,8 @@ int getconf(const char* name) {
     if (readychk(name) != 0) return 1;
     FILE* fp = dos_fopen(name, "rb");
     if (fp == nullptr) {
-        std::snprintf(msgbuf, sizeof msgbuf, "Configuration file %s not found, configuration unchanged",
-                      name);
+        std::snprintf(msgbuf, sizeof msgbuf,
+                      "Configuration file %s not found, configuration unchanged", name);
         message(msgbuf, kMsgNoBeep);
         return 1;
     }

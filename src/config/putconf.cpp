@@ -73,7 +73,8 @@ void putconf(const char* name) {
     if (blankname(name) != 0 || readychk(name) != 0) return;
     DosTempFile file;
     if (dos_tempcreate(name, &file) != 0) {
-        std::snprintf(msgbuf, sizeof msgbuf, "Unable to open %s, configuration info not saved", name);
+        std::snprintf(msgbuf, sizeof msgbuf, "Unable to open %s, configuration info not saved",
+                      name);
         message(msgbuf, 0);
         return;
     }

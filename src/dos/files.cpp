@@ -1,4 +1,6 @@
 // Opening, closing, removing and renaming DOS files.
+#include "dos/files.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -6,7 +8,6 @@
 #include <cstring>
 
 #include "dos/drivemap.h"
-#include "dos/files.h"
 
 namespace {
 

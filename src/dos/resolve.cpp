@@ -95,7 +95,9 @@ Parts split_host(std::string_view path) {
 Parts working_parts(const std::string& root) {
     char cwd[PATH_MAX];
     char real_root[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd) == nullptr || realpath(root.c_str(), real_root) == nullptr) return {};
+    if (getcwd(cwd, sizeof cwd) == nullptr || realpath(root.c_str(), real_root) == nullptr) {
+        return {};
+    }
     std::string_view here(cwd), base(real_root);
     if (base == "/") return split_host(here);
     if (here.size() < base.size() || here.substr(0, base.size()) != base) return {};

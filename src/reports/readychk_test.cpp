@@ -16,9 +16,9 @@ namespace {
 
 const std::string kHigh = "\x1b[1;37;40m";
 const std::string kNorm = "\x1b[0;37;40m";
-const std::string kNotReady =
-    "\a\r\n" + kHigh + "DOS error 8002h reading drive A:, is disk properly inserted?\r\n" + kNorm +
-    "\x1b[K" + "Hit Y to retry, N to cancel operation:  \b";
+const std::string kNotReady = "\a\r\n" + kHigh +
+                              "DOS error 8002h reading drive A:, is disk properly inserted?\r\n" +
+                              kNorm + "\x1b[K" + "Hit Y to retry, N to cancel operation:  \b";
 
 class DriveCheck : public DialogTest {
   protected:
@@ -39,7 +39,8 @@ TEST_F(DriveCheck, NotReadyAsksUntilTheUserGivesUp) {
     unmap_a();
     type("xyn");
     EXPECT_EQ(readychk("A:\\MARVOLAN.DIR"), 1);
-    EXPECT_EQ(console(), kNotReady + "X\r\n\r\nY or N answer required:  \bY\r\n" + kNotReady + "N\r\n");
+    EXPECT_EQ(console(),
+              kNotReady + "X\r\n\r\nY or N answer required:  \bY\r\n" + kNotReady + "N\r\n");
 }
 
 TEST_F(DriveCheck, NameWithoutDriveChecksTheCurrentDrive) {
@@ -94,7 +95,9 @@ class PipedTerminal {
         constexpr int kStuckMs = 20000;
         char buf[256];
         while (seen.find(text) == std::string::npos) {
-            struct pollfd p{screen_[0], POLLIN, 0};
+            struct pollfd p {
+                screen_[0], POLLIN, 0
+            };
             if (poll(&p, 1, kStuckMs) <= 0) return false;
             ssize_t n = read(screen_[0], buf, sizeof buf);
             if (n <= 0) return false;

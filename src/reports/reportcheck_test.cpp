@@ -95,12 +95,17 @@ TEST_F(ReportStream, CtrlBreakAsksWhetherToAbort) {
     ASSERT_EQ(opendest(0, 0, 0), 0);
     console();
     const std::string question = shown("Abort printing (Y/N)? ", false, false) + " \b";
-    type("\x03" "x" "n");
+    type(
+        "\x03"
+        "x"
+        "n");
     EXPECT_EQ(reportcheck(), kReportGoOn);
     EXPECT_EQ(breakflag, 0);
     EXPECT_EQ(console(), question + "X\r\n\r\nY or N answer required:  \bN\r\n");
 
-    type("\x03" "y");
+    type(
+        "\x03"
+        "y");
     EXPECT_EQ(reportcheck(), kReportAborted);
     EXPECT_EQ(breakflag, 1);
     EXPECT_EQ(console(), question + "Y\r\n");
