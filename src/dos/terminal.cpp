@@ -50,9 +50,9 @@ void leave_on_signal(int sig) {
 
 void term_start() {
     std::setlocale(LC_CTYPE, "");
+    std::atexit(term_restore);
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_state) != 0) return;
     have_saved_state = true;
-    std::atexit(term_restore);
     for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
         std::signal(sig, leave_on_signal);
     }

@@ -3,6 +3,7 @@ statistics, quitting, and how it treats its terminal, in both the DOS-calls
 and the direct-video screen methods."""
 
 import os
+import re
 import shlex
 import subprocess
 import tempfile
@@ -21,6 +22,14 @@ MENU = [
     "         L - Disk Labels                    X - toggle eXpert mode",
 ]
 PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
+NAME_PROMPT = "Name of input file (default MARVOLAN.DIR), ESC to abort:"
+
+
+def to_menu(term):
+    """Start-up asks for the database to load; ESC goes on without one."""
+    term.wait_for(NAME_PROMPT)
+    term.keys("Escape")
+    return term.wait_for(PROMPT)
 
 
 def start(screenio=0, extra_env=None, prefix=""):
@@ -37,7 +46,7 @@ def start(screenio=0, extra_env=None, prefix=""):
 
 def check_menu_session(screenio):
     with start(screenio) as term:
-        rows = term.wait_for(PROMPT)
+        rows = to_menu(term)
         assert rows[0:6] == MENU, "\n".join(rows[0:8])
         assert rows[6] == "" and rows[7] == PROMPT, rows[7]
 
@@ -50,18 +59,22 @@ def check_menu_session(screenio):
 
         term.text("d")
         rows = term.wait_for("bytes of (contiguous) core remaining.")
-        assert rows[7] == PROMPT + " D", rows[7]
-        assert rows[8] == "         0  files          (3000 max)", rows[8]
-        assert rows[9] == "         1  subdirectories (600 max)", rows[9]
-        assert rows[10] == "         0  disks          (300 max)", rows[10]
+        # The next pass of the menu has already erased the echo of the key.
+        assert rows[7] == PROMPT, rows[7]
+        assert rows[8] == "", rows[8]
+        assert rows[9] == "         0  files          (3000 max)", rows[9]
+        assert rows[10] == "         1  subdirectories (600 max)", rows[10]
+        assert rows[11] == "         0  disks          (300 max)", rows[11]
 
         term.text("z")
         rows = term.wait_for("What? - hit any key")
         assert not any("files" in r for r in rows[8:]), "\n".join(rows)
         term.text(" ")
         term.keys("C-q")
-        assert term.wait_exit() == 0
-        assert term.stty("before") == term.stty("after")
+        status = term.wait_exit()
+        assert status == 0, status
+        assert term.stty("before") == term.stty("after"), (
+            term.stty("before"), term.stty("after"))
 
 
 def test_menu_with_dos_calls():
@@ -74,9 +87,9 @@ def test_menu_with_direct_video():
 
 def test_command_letters_are_highlighted():
     with start(0) as term:
-        term.wait_for(PROMPT)
+        to_menu(term)
         first = term.screen_with_attributes().split("\n")[0]
-        assert "\x1b[1m1-9" in first, repr(first)
+        assert re.search(r"- \x1b\[1m(\x1b\[[0-9;]*m)*1-9\x1b\[0m", first), repr(first)
         term.keys("C-q")
         term.wait_exit()
 
@@ -89,12 +102,12 @@ def test_closed_input_ends_the_program():
     done = subprocess.run([ARGS.talbrick], stdin=subprocess.DEVNULL,
                           capture_output=True, env=env, timeout=60)
     assert done.returncode == 0, done.returncode
-    assert b"Enter option" in done.stdout
+    assert b"Name of input file" in done.stdout
 
 
 def test_interrupt_does_not_end_the_program():
     with start(0) as term:
-        term.wait_for(PROMPT)
+        to_menu(term)
         subprocess.run(["pkill", "-INT", "-f", "^" + ARGS.talbrick + "$"],
                        check=True)
         term.text("d")
@@ -105,7 +118,9 @@ def test_interrupt_does_not_end_the_program():
 
 
 def test_clock_before_1988_asks_first():
-    with start(0, prefix="faketime -f -40y ") as term:
+    # The sanitizer runtime of the test build must not mind the preload.
+    env = {"ASAN_OPTIONS": "verify_asan_link_order=0"}
+    with start(0, extra_env=env, prefix="faketime -f -40y ") as term:
         rows = term.wait_for("Do you want to continue (Y/N)? ")
         assert "You have not initialized the date properly.  The incorrect" in rows
         assert "date will be printed in the title if you print the database." in rows

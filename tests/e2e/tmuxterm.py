@@ -4,10 +4,12 @@ import argparse
 import os
 import shlex
 import subprocess
+import itertools
 import tempfile
 import time
 
 DEFAULT_TIMEOUT = 30.0
+_servers = itertools.count()
 
 
 def parse_args():
@@ -22,7 +24,7 @@ class Terminal:
     """One tmux server of its own, one window running `command`."""
 
     def __init__(self, command, env=None, cwd=None, width=80, height=25):
-        self.socket = "talbrick-e2e-%d-%d" % (os.getpid(), id(self))
+        self.socket = "talbrick-e2e-%d-%d" % (os.getpid(), next(_servers))
         self.workdir = tempfile.mkdtemp(prefix="talbrick-e2e-")
         self.status_file = os.path.join(self.workdir, "status")
         env_words = " ".join(
@@ -127,5 +129,5 @@ def run_tests(tests):
         except Exception as error:  # report every failure, then go on
             failed += 1
             print("FAIL", name)
-            print(error)
+            print(repr(error))
     raise SystemExit(1 if failed else 0)
