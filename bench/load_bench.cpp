@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "../tools/mkcat.h"
+#include "mkcat.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "config/configuration.h"
