@@ -30,19 +30,23 @@ TEST_F(Menu, DrawsMenuWithHighlightedLettersAndPromptOnRowSeven) {
     EXPECT_EQ(row(7), std::string(kPrompt) + " D");
     EXPECT_EQ(attr_at(0, 21), highattr);   // "1" of 1-9
     EXPECT_EQ(attr_at(0, 20), normattr);
-    EXPECT_EQ(attr_at(0, 61), highattr);   // "O" of cOnfiguration
+    EXPECT_EQ(attr_at(0, 56), highattr);   // "O" of cOnfiguration
+    EXPECT_EQ(attr_at(0, 57), normattr);
 }
 
 TEST_F(Menu, LowerCaseXTogglesExpertModeLeavingOnlyThePrompt) {
     use_direct_video();
-    type("xx");
+    type("x");
     menupass();
     EXPECT_EQ(conf.expert, 1);
     EXPECT_EQ(menushown, 0);
-    EXPECT_THROW(menupass(), InputEnded);
+    type("x");
+    menupass();
     EXPECT_EQ(row(0), std::string(kPrompt) + " X");
     for (int r = 1; r < 25; ++r) EXPECT_EQ(row(r), "") << "row " << r;
     EXPECT_EQ(conf.expert, 0);
+    EXPECT_THROW(menupass(), InputEnded);
+    EXPECT_EQ(row(0), "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info");
 }
 
 TEST_F(Menu, StatisticsStandUnderThePromptUntilTheNextKey) {
@@ -56,8 +60,9 @@ TEST_F(Menu, StatisticsStandUnderThePromptUntilTheNextKey) {
     EXPECT_NE(row(12).find("bytes of (contiguous) core remaining."), std::string::npos);
     EXPECT_EQ(menushown, 1);
 
-    type("z ");
-    menupass();
+    // "What?" flushes the keys typed ahead, so its own wait finds none.
+    type("zq");
+    EXPECT_THROW(menupass(), InputEnded);
     EXPECT_EQ(row(7), std::string(kPrompt) + " Z");
     EXPECT_EQ(row(9), "What? - hit any key");
     for (int r = 10; r < 25; ++r) EXPECT_EQ(row(r), "") << "row " << r;
