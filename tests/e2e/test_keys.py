@@ -54,7 +54,7 @@ def test_line_input_keys():
         assert term.wait_exit() == 0
 
 
-def test_function_key_at_the_menu_is_one_unknown_key():
+def test_function_key_is_one_unknown_key_and_enter_quits():
     with start() as term:
         to_menu(term)
         term.raw("\x1bOP")                    # F1: 0 then its scan code
@@ -65,7 +65,9 @@ def test_function_key_at_the_menu_is_one_unknown_key():
         term.text("d")
         rows = term.wait_for("bytes of (contiguous) core remaining.")
         assert not any("What?" in r for r in rows), "\n".join(rows)
-        term.keys("C-q")
+        term.text("q")
+        term.wait_for("Return to DOS (Y/N)? Y")
+        term.keys("Enter")                    # Enter takes the default Y
         assert term.wait_exit() == 0
 
 

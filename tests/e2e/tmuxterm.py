@@ -59,6 +59,16 @@ class Terminal:
         self._tmux("send-keys", "-t", "0", "-H",
                    *["%02x" % b for b in data.encode("latin-1")])
 
+    def record(self):
+        """From now on, keeps every byte the program sends to the terminal."""
+        self.record_file = os.path.join(self.workdir, "output")
+        self._tmux("pipe-pane", "-t", "0", "-o",
+                   "cat >> %s" % shlex.quote(self.record_file))
+
+    def recorded(self):
+        with open(self.record_file, "rb") as f:
+            return f.read()
+
     def screen(self):
         """The 25 rows, trailing blanks removed."""
         out = self._tmux("capture-pane", "-p", "-t", "0")
