@@ -1,4 +1,5 @@
 #include "dos/files.h"
+#include "testsupport/tempdrive.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,13 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void spit(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
@@ -123,7 +117,7 @@ TEST_F(DriveTest, TextStreamsWriteCrLfAndReadItBack) {
     ASSERT_NE(out, nullptr);
     std::fputs("one\ntwo\n\nend", out);
     ASSERT_EQ(dos_fclose(out), 0);
-    EXPECT_EQ(slurp(root / "TEXT.TXT"), "one\r\ntwo\r\n\r\nend");
+    EXPECT_EQ(read_host_file(root / "TEXT.TXT"), "one\r\ntwo\r\n\r\nend");
 
     spit(root / "in.txt", "a\r\nb\rc\r\r\nd\n\r");
     FILE* in = dos_fopen("C:\\IN.TXT", "r");
@@ -138,7 +132,7 @@ TEST_F(DriveTest, TextStreamsWriteCrLfAndReadItBack) {
     ASSERT_NE(bin, nullptr);
     std::fputs("x\ny\r\n", bin);
     dos_fclose(bin);
-    EXPECT_EQ(slurp(root / "BIN.DAT"), "x\ny\r\n");
+    EXPECT_EQ(read_host_file(root / "BIN.DAT"), "x\ny\r\n");
     bin = dos_fopen("C:\\bin.dat", "rb");
     ASSERT_NE(bin, nullptr);
     char buf[8] = {};
@@ -174,7 +168,7 @@ TEST_F(DriveTest, RemoveAndRenameResolveNames) {
     spit(root / "old.cnf", "old");
     spit(root / "keep.cnf", "gone");
     EXPECT_EQ(dos_rename("C:\\OLD.CNF", "C:\\KEEP.CNF"), 0);
-    EXPECT_EQ(slurp(root / "keep.cnf"), "old");
+    EXPECT_EQ(read_host_file(root / "keep.cnf"), "old");
     EXPECT_FALSE(fs::exists(root / "old.cnf"));
     EXPECT_EQ(dos_remove("C:\\KEEP.CNF"), 0);
     EXPECT_FALSE(fs::exists(root / "keep.cnf"));
@@ -188,13 +182,13 @@ TEST_F(DriveTest, TempFileReplacesOnlyWhenCommitted) {
     ASSERT_EQ(dos_tempcreate("C:\\MARVOLAN.CNF", &t), 0);
     std::fputs("new", t.fp);
     dos_tempdiscard(&t);
-    EXPECT_EQ(slurp(root / "marvolan.cnf"), "old");
+    EXPECT_EQ(read_host_file(root / "marvolan.cnf"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
 
     ASSERT_EQ(dos_tempcreate("C:\\MARVOLAN.CNF", &t), 0);
     std::fputs("new", t.fp);
     ASSERT_EQ(dos_tempcommit(&t), 0);
-    EXPECT_EQ(slurp(root / "marvolan.cnf"), "new");
+    EXPECT_EQ(read_host_file(root / "marvolan.cnf"), "new");
     EXPECT_EQ(fs::status(root / "marvolan.cnf").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);

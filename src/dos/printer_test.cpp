@@ -8,17 +8,11 @@
 #include <string>
 
 #include "dos/files.h"
+#include "testsupport/tempdrive.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class PrinterTest : public ::testing::Test {
   protected:
@@ -48,21 +42,21 @@ TEST_F(PrinterTest, PathReceivesEachReportWithCrLf) {
     setenv("TALBRICK_PRN", out.c_str(), 1);
     EXPECT_EQ(print("first\npage\n"), 0);
     EXPECT_EQ(print("second\n"), 0);
-    EXPECT_EQ(slurp(out), "first\r\npage\r\nsecond\r\n");
+    EXPECT_EQ(read_host_file(out), "first\r\npage\r\nsecond\r\n");
 }
 
 TEST_F(PrinterTest, CommandReceivesTheReportOnItsInput) {
     std::string cmd = "|cat >" + (dir / "piped.out").string();
     setenv("TALBRICK_PRN", cmd.c_str(), 1);
     EXPECT_EQ(print("a line\nanother\n"), 0);
-    EXPECT_EQ(slurp(dir / "piped.out"), "a line\r\nanother\r\n");
+    EXPECT_EQ(read_host_file(dir / "piped.out"), "a line\r\nanother\r\n");
 
     // Binary mode passes the bytes as they are.
     FILE* prn = dos_fopen("prn", "wb");
     ASSERT_NE(prn, nullptr);
     std::fputs("raw\n", prn);
     EXPECT_EQ(dos_fclose(prn), 0);
-    EXPECT_EQ(slurp(dir / "piped.out"), "raw\n");
+    EXPECT_EQ(read_host_file(dir / "piped.out"), "raw\n");
 }
 
 TEST_F(PrinterTest, FailingCommandIsAFailedClose) {
@@ -86,7 +80,7 @@ TEST_F(PrinterTest, UnsetUsesLprOnThePathElseThereIsNoPrinter) {
     fs::permissions(lpr, fs::perms::owner_all);
     setenv("TALBRICK_PRN", "", 1);
     EXPECT_EQ(print("via lpr\n"), 0);
-    EXPECT_EQ(slurp(dir / "lpr.out"), "via lpr\r\n");
+    EXPECT_EQ(read_host_file(dir / "lpr.out"), "via lpr\r\n");
 }
 
 }  // namespace

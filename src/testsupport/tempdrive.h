@@ -10,6 +10,14 @@
 
 #include "dos/files.h"
 
+// The bytes of a host file ("" when it cannot be read).
+inline std::string read_host_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 struct TempDrive {
     std::filesystem::path root;
 
@@ -38,12 +46,7 @@ struct TempDrive {
         std::ofstream(path(rel), std::ios::binary) << bytes;
     }
 
-    std::string read(const std::string& rel) const {
-        std::ifstream in(path(rel), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string read(const std::string& rel) const { return read_host_file(path(rel)); }
 
     bool exists(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
 

@@ -7,10 +7,9 @@ import shlex
 import shutil
 import tempfile
 
-from tmuxterm import Terminal, parse_args, run_tests
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests
 
 ARGS = parse_args()
-PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
 
 
 def start_example(extra_drives=""):

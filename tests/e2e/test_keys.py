@@ -6,18 +6,9 @@ import shlex
 import tempfile
 
 from conffile import write_config
-from tmuxterm import Terminal, parse_args, run_tests
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, to_menu
 
 ARGS = parse_args()
-PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
-NAME_PROMPT = "Name of input file (default MARVOLAN.DIR), ESC to abort:"
-
-
-def to_menu(term):
-    """Start-up asks for the database to load; ESC goes on without one."""
-    term.wait_for(NAME_PROMPT)
-    term.keys("Escape")
-    return term.wait_for(PROMPT)
 
 
 def start():

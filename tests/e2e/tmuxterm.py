@@ -129,6 +129,17 @@ class Terminal:
         self.close()
 
 
+PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
+NAME_PROMPT = "Name of input file (default MARVOLAN.DIR), ESC to abort:"
+
+
+def to_menu(term):
+    """Start-up asks for the database to load; ESC goes on without one."""
+    term.wait_for(NAME_PROMPT)
+    term.keys("Escape")
+    return term.wait_for(PROMPT)
+
+
 def run_tests(tests):
     """Runs each (name, function) and reports; exit status 1 on a failure."""
     failed = 0
