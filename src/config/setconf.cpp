@@ -1,5 +1,6 @@
 #include "config/setconf.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,23 +11,37 @@
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "dos/conout.h"
 #include "select/paths.h"
 #include "shell/state.h"
 
 namespace {
 
-// The tables for the limits in force. When they cannot be had the user may
-// leave the program (ESC) or go on without them.
-void allocate_tables() {
-    if (alloccat() == 0) return;
-    message("Not enough memory.  Try again with smaller limits, ", kMsgNoWait | kMsgSameLine);
-    message("ESC to abort", kMsgNoWait | kMsgSameLine);
-    message(" (back to DOS), any other key to continue: ", kMsgNoWait | kMsgSameLine);
-    if (rawkey() == 0x1b) {
+constexpr int kEsc = 0x1b;
+
+// The tables for the limits in force; 0 when they were had. Without them
+// the user may leave the program (ESC) or go on with no database.
+int allocate_tables() {
+    if (alloccat() == 0) return 0;
+    const int flags = kMsgNoWait | kMsgSameLine;
+    message("Not enough memory.  Try again with smaller limits, ", flags);
+    message("ESC to abort", flags);
+    message(" (back to DOS), any other key to continue: ", flags);
+    if (rawkey() == kEsc) {
         consolemode(2);
         clrscr(1);
         std::exit(1);
     }
+    return 1;
+}
+
+// The configuration file name from the command line, MRVLCNF and the
+// default, component by component.
+void build_cnfname() {
+    cnfname = makename(cnfname.get(), std::getenv("MRVLCNF"), "MARVOLAN.CNF");
+    if (cnfname) return;
+    std::fputs("Not enough memory to start\n", dos_stdout());
+    std::exit(1);
 }
 
 }  // namespace
@@ -36,10 +51,9 @@ void setconf_startup() {
     defconf();
     std::memset(msgbuf, 0, sizeof msgbuf);
     clrscr(1);
-    cnfname = makename(cnfname.get(), std::getenv("MRVLCNF"), "MARVOLAN.CNF");
+    build_cnfname();
     if (getconf(cnfname.get()) == 0) {
-        allocate_tables();
-        getktz();
+        if (allocate_tables() == 0) getktz();
         return;
     }
     dbname_given = 0;
