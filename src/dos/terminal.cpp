@@ -40,8 +40,10 @@ void enter_raw() {
     raw_now = true;
 }
 
+// Only the terminal settings come back here: what is still buffered may be
+// in the middle of changing, and tcsetattr is safe in a signal handler.
 void leave_on_signal(int sig) {
-    term_restore();
+    if (have_saved_state && raw_now) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_state);
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }

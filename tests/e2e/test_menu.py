@@ -108,6 +108,16 @@ def test_interrupt_does_not_end_the_program():
         assert term.wait_exit() == 0
 
 
+def test_terminate_signal_restores_the_terminal():
+    with start(2) as term:
+        to_menu(term)
+        subprocess.run(["pkill", "-TERM", "-f", "^" + ARGS.talbrick + "$"],
+                       check=True)
+        term.wait_exit()
+        assert term.stty("before") == term.stty("after"), (
+            term.stty("before"), term.stty("after"))
+
+
 def test_clock_before_1988_asks_first():
     # The sanitizer runtime of the test build must not mind the preload.
     env = {"ASAN_OPTIONS": "verify_asan_link_order=0"}
