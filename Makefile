@@ -4,7 +4,10 @@ RELEASE ?= build-release
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
 
-.PHONY: all run test bench install clean
+FUZZ    ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all run test bench fuzz install clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -25,9 +28,16 @@ bench: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target talbrick_bench
 	$(RELEASE)/talbrick_bench
 
+# Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer.
+fuzz:
+	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
+	cmake --build $(FUZZ) --target dbload_fuzz conffile_fuzz
+	$(FUZZ)/dbload_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192
+	$(FUZZ)/conffile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048
+
 install: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE)
 	cmake --install $(RELEASE) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(RELEASE)
+	rm -rf $(BUILD) $(RELEASE) $(FUZZ)

@@ -1,0 +1,25 @@
+// The database loader on arbitrary file contents.
+#include "catalogue/catalogue.h"
+#include "catalogue/loader.h"
+#include "config/configuration.h"
+#include "harness.h"
+#include "shell/state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool tables = [] {
+        fuzz_folder();
+        conf.maxnf = 200;
+        conf.maxnv = 40;
+        conf.maxns = 60;
+        return alloccat() == 0;
+    }();
+    if (!tables) return 0;
+    fuzz_prepare("FUZZ.DIR", data, size);
+    dbname = core_strdup("C:\\FUZZ.DIR");
+    dbname_given = 1;
+    try {
+        getktz();
+    } catch (const InputEnded&) {
+    }
+    return 0;
+}
