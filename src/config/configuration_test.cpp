@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "select/lists.h"
 #include "testsupport/dialog.h"
 
 namespace {
 
-class Settings : public DialogTest {};
+// Gives the default exception entry back, so later tests in the same
+// process find the whole budget.
+class Settings : public DialogTest {
+  protected:
+    void TearDown() override {
+        resetconf();
+        DialogTest::TearDown();
+    }
+};
 
 TEST_F(Settings, DateStyleGivesPrintOrderAndOutOfRangeBecomesZero) {
     struct Case {
@@ -65,6 +75,27 @@ TEST_F(Settings, DefaultsAreInForce) {
     EXPECT_STREQ(conf.idxspec[0], "A:\\*.*");
     EXPECT_EQ(cgamode, 0x2d);
     EXPECT_EQ(cgaoff, 0x01);
+}
+
+// The screen method, colours, screen size and categories are set up before
+// the defaults and must survive them; the date style does not.
+TEST_F(Settings, DefaultsLeaveScreenColoursAndCategoriesAlone) {
+    use_direct_video(1);
+    conf.scrlines = 43;
+    conf.scrcols = 132;
+    conf.colfg[0] = 2;
+    std::strcpy(conf.catstr[1], "Business");
+    conf.datestyle = 2;
+    setdatestyle();
+    defconf();
+    EXPECT_EQ(conf.screenio, 1);
+    EXPECT_EQ(conf.vidseg, kMonoSegment);
+    EXPECT_EQ(conf.scrlines, 43);
+    EXPECT_EQ(conf.scrcols, 132);
+    EXPECT_EQ(conf.colfg[0], 2);
+    EXPECT_STREQ(conf.catstr[1], "Business");
+    EXPECT_EQ(conf.datestyle, 0);
+    EXPECT_EQ(datefield[0], &dateparts.month);
 }
 
 TEST_F(Settings, DefaultColoursAreWhiteBoldWhiteAndBlackOnWhite) {

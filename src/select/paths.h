@@ -17,6 +17,7 @@ void splitpath(const char* path, PathParts* parts);
 // Each component from `primary` where it has one, else from `fallback`.
 char* mergepath(const char* primary, const char* fallback, char* out);
 // Each component from the first of first, second, def that has it; a
-// missing candidate (nullptr) stands in for the other. The candidates stay
-// with their owners. None when out of core.
+// missing candidate (nullptr) is replaced by the other one, and by def when
+// both are missing. The candidates stay with their owners. None when out
+// of core.
 CoreStr makename(const char* first, const char* second, const char* def);
