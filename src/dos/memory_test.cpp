@@ -4,8 +4,14 @@
 
 namespace {
 
+// A budget of 1000 bytes above whatever is held already.
+void budget_of_1000() {
+    core_setbudget(1 << 20);
+    core_setbudget((1 << 20) - coreleft() + 1000);
+}
+
 TEST(CoreBudget, AllocationsAreChargedAndGivenBack) {
-    core_setbudget(1000);
+    budget_of_1000();
     void* a = core_alloc(600);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(coreleft(), 400u);

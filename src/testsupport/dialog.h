@@ -40,7 +40,11 @@ class DialogTest : public ::testing::Test {
         setscreen(0);
     }
 
+    // What a test left in the settings goes back to the core budget, so
+    // the next test in the same process finds it whole.
     void TearDown() override {
+        resetconf();
+        cnfname.reset();
         kbd_queue_only(false);
         conout_capture(false);
     }
