@@ -1,4 +1,4 @@
-// Opening, closing, removing and renaming DOS files.
+// Opening and closing DOS files.
 #include "dos/files.h"
 
 #include <sys/stat.h>
@@ -71,15 +71,3 @@ FILE* dos_fopen(const char* name, const char* mode) {
 }
 
 int dos_fclose(FILE* stream) { return std::fclose(stream) == 0 ? 0 : EOF; }
-
-int dos_remove(const char* name) {
-    std::string path;
-    if (!host_file(name, &path)) return -1;
-    return std::remove(path.c_str());
-}
-
-int dos_rename(const char* from, const char* to) {
-    std::string old_path, new_path;
-    if (!host_file(from, &old_path) || !host_file(to, &new_path)) return -1;
-    return std::rename(old_path.c_str(), new_path.c_str());
-}

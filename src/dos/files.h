@@ -6,9 +6,11 @@
 // drive's root, any other name at the drive's working directory: the
 // process's working directory when that lies on the drive, else the root.
 // Names are resolved as DOS resolves them: each component matches a host
-// entry exactly, else case-insensitively, else by its 8.3 form (upper case,
-// name cut to 8, extension to 3), the first such entry in sorted order; a
-// component that matches nothing keeps the name as given.
+// entry exactly, else case-insensitively, else by the form the name
+// routines cut it to (upper case, name before the first dot cut to 8,
+// extension to 3; a directory on the way also by its first 8 characters),
+// the first such entry in sorted order; a component that matches nothing
+// keeps the name as given.
 //
 // "PRN" is the printer device (TALBRICK_PRN: a path, appended to, or
 // "|command" run by /bin/sh; unset: "|lpr" when lpr is on the PATH, else
@@ -28,9 +30,6 @@ FILE* dos_fopen(const char* name, const char* mode);
 // streams and the printer also when an earlier write failed or the printer
 // command did not end with status 0.
 int dos_fclose(FILE* stream);
-// Removes / renames DOS files (an existing `to` is replaced); 0 on success.
-int dos_remove(const char* name);
-int dos_rename(const char* from, const char* to);
 
 // A file replaced safely: the new contents go to a temporary file in the
 // same folder, which takes the file's place only once it is complete.

@@ -44,6 +44,8 @@ TEST_F(DriveTest, NamesFindHostEntriesAsDosWould) {
     spit(root / "case/Readme", "");
     spit(root / "order/LONGNAMES.TXT", "");
     spit(root / "order/longname.txt", "");
+    spit(root / "data/disks.2023.dir", "");
+    spit(root / "catalogues.old/marvolan.cnf", "");
     struct Case {
         const char* name;
         const char* want;
@@ -59,6 +61,10 @@ TEST_F(DriveTest, NamesFindHostEntriesAsDosWould) {
         {"C:\\CASE\\readme", "case/README"},
         {"C:\\ORDER\\LONGNAME.TXT", "order/longname.txt"},
         {"C:\\ORDER\\LONGNAMEX.TXT", "order/LONGNAMES.TXT"},
+        // cut as the name routines cut: at the first dot; a directory to 8
+        {"C:\\DATA\\DISKS.202", "data/disks.2023.dir"},
+        {"C:\\CATALOGU\\MARVOLAN.CNF", "catalogues.old/marvolan.cnf"},
+        {"C:\\CATALOGU", "CATALOGU"},
         // new names as given; never above the root
         {"C:\\HOME\\NEW.TXT", "home/NEW.TXT"},
         {"C:\\HOME\\ME\\..\\..\\..\\X", "X"},
@@ -162,17 +168,6 @@ TEST_F(DriveTest, OpenFailures) {
     EXPECT_EQ(dos_fopen("A:\\X.TXT", "w"), nullptr);
     EXPECT_EQ(dos_fopen("C:\\X.TXT", "r+"), nullptr);   // text streams take no update
     EXPECT_EQ(dos_fopen("PRN", "r"), nullptr);
-}
-
-TEST_F(DriveTest, RemoveAndRenameResolveNames) {
-    spit(root / "old.cnf", "old");
-    spit(root / "keep.cnf", "gone");
-    EXPECT_EQ(dos_rename("C:\\OLD.CNF", "C:\\KEEP.CNF"), 0);
-    EXPECT_EQ(read_host_file(root / "keep.cnf"), "old");
-    EXPECT_FALSE(fs::exists(root / "old.cnf"));
-    EXPECT_EQ(dos_remove("C:\\KEEP.CNF"), 0);
-    EXPECT_FALSE(fs::exists(root / "keep.cnf"));
-    EXPECT_NE(dos_remove("C:\\KEEP.CNF"), 0);
 }
 
 TEST_F(DriveTest, TempFileReplacesOnlyWhenCommitted) {

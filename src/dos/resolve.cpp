@@ -1,7 +1,7 @@
 // DOS names to host paths, component by component as DOS would find them:
-// an exact match, else a case-insensitive one, else the first entry whose
-// 8.3 form is the same, in sorted order. So a name that the name routines cut
-// to 8.3 and upper-cased still finds its long, lower-case host file.
+// an exact match, else a case-insensitive one, else the first entry, in
+// sorted order, that the name routines cut to the same short form. So a name
+// that they cut and upper-cased still finds its long, lower-case host file.
 #include <dirent.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -29,14 +29,18 @@ std::string upper(std::string_view s) {
     return out;
 }
 
-// Upper case, name cut to 8 and extension (after the last dot) to 3.
+// The 8.3 form as the name routines cut a file name: upper case, the text
+// before the first dot cut to 8, the text after it to 3.
 std::string short_form(std::string_view name) {
-    size_t dot = name.rfind('.');
-    if (dot == 0 || dot == std::string_view::npos) return upper(name.substr(0, 8));
+    size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return upper(name.substr(0, 8));
     std::string ext = upper(name.substr(dot + 1, 3));
     std::string base = upper(name.substr(0, std::min<size_t>(dot, 8)));
     return ext.empty() ? base : base + "." + ext;
 }
+
+// A directory on the way they cut to its first 8 characters, dots and all.
+std::string directory_form(std::string_view name) { return upper(name.substr(0, 8)); }
 
 std::string join(const std::string& root, const Parts& parts) {
     std::string path = root;
@@ -60,9 +64,11 @@ Parts sorted_entries(const std::string& dir) {
     return names;
 }
 
-// The host entry of `dir` that DOS would take for `component`; the
-// component as given when nothing matches (a new file gets that name).
-std::string match_component(const std::string& dir, const std::string& component) {
+// The host entry of `dir` that DOS would take for `component` (a directory
+// on the way to the name when `on_the_way`); the component as given when
+// nothing matches (a new file gets that name).
+std::string match_component(const std::string& dir, const std::string& component,
+                            bool on_the_way) {
     struct stat st;
     std::string exact = join(dir, {component});
     if (lstat(exact.c_str(), &st) == 0) return component;
@@ -71,9 +77,11 @@ std::string match_component(const std::string& dir, const std::string& component
     for (const std::string& e : entries) {
         if (upper(e) == wanted) return e;
     }
-    wanted = short_form(component);
+    std::string short_wanted = short_form(component);
+    std::string directory_wanted = directory_form(component);
     for (const std::string& e : entries) {
-        if (short_form(e) == wanted) return e;
+        if (short_form(e) == short_wanted) return e;
+        if (on_the_way && directory_form(e) == directory_wanted) return e;
     }
     return component;
 }
@@ -126,7 +134,8 @@ std::string dos_hostpath(const char* name) {
         if (component == "..") {
             if (!parts.empty()) parts.pop_back();
         } else if (!component.empty() && component != ".") {
-            parts.push_back(match_component(join(*root, parts), component));
+            bool on_the_way = end < rest.size();
+            parts.push_back(match_component(join(*root, parts), component, on_the_way));
         }
         start = end + 1;
     }
