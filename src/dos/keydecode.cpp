@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char kEsc = 0x1b;
+constexpr int kCtrlAtScan = 0x03;   // DOS gives Ctrl-@ (a NUL byte) as 0, 03h
 
 // The letter keys of the PC keyboard, row by row, with the scan code of
 // each row's first key.
@@ -79,7 +80,11 @@ size_t decode_escape(const std::string& b, bool complete, std::string& keys) {
         return used != 0 || !complete ? used : b.size();
     }
     if (b[1] == 'O') {
-        if (b.size() < 3) return complete ? 2 : 0;
+        if (b.size() < 3) {
+            // Nothing came after it: Alt+O typed with Shift.
+            if (complete) extended(keys, letter_scancode('O'));
+            return complete ? 2 : 0;
+        }
         if (int scan = scan_of_final(b[2])) extended(keys, scan);
         return 3;
     }
@@ -98,8 +103,14 @@ size_t utf8_length(unsigned char lead) {
     return 1;
 }
 
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
+
 size_t decode_utf8(const std::string& b, bool complete, std::string& keys) {
     size_t n = utf8_length(static_cast<unsigned char>(b[0]));
+    // A broken sequence drops only its own bytes, never the keys after it.
+    for (size_t i = 1; i < n && i < b.size(); ++i) {
+        if (!is_continuation(b[i])) return i;
+    }
     if (b.size() < n) return complete ? b.size() : 0;
     char32_t cp = static_cast<unsigned char>(b[0]) & (0x7f >> n);
     for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(b[i]) & 0x3f);
@@ -131,6 +142,10 @@ size_t decode_key(const std::string& bytes, bool complete, int erase_char, std::
     unsigned char b = static_cast<unsigned char>(bytes[0]);
     if (b == kEsc) return decode_escape(bytes, complete, keys);
     if (b >= 0x80) return decode_utf8(bytes, complete, keys);
+    if (b == 0) {
+        extended(keys, kCtrlAtScan);
+        return 1;
+    }
     if (b == 0x7f || b == erase_char) {
         keys.push_back('\b');
     } else if (b == '\n' || b == '\r') {

@@ -52,10 +52,13 @@ TEST(KeyDecode, TerminalSequencesBecomeDosKeys) {
         {"\x1b" "B", ext(0x30)},
         {"\x1bq", ext(0x10)},
         {"\x1bm", ext(0x32)},
+        {"\x1bO", ext(0x18)},
         {"\x1b[99~x", "x"},
         {"\xc3\xa9", "\x82"},
         {"\xe2\x94\x80", "\xc4"},
         {"\xe2\x82\xac", ""},
+        {"\xe9" "ab", "ab"},          // not UTF-8: the lone byte goes, the keys stay
+        {"\xe2\x94" "x", "x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decode_all(c.bytes), c.keys) << "bytes: " << c.bytes + (c.bytes[0] == 0x1b);
@@ -67,11 +70,16 @@ TEST(KeyDecode, TerminalEraseCharacterIsBackspace) {
     EXPECT_EQ(decode_all("\x15", 0x15), "\b");
 }
 
+TEST(KeyDecode, NulByteIsCtrlAtSoTheNextKeyStaysAKey) {
+    EXPECT_EQ(decode_all(std::string("\0b", 2)), ext(0x03) + "b");
+}
+
 TEST(KeyDecode, IncompleteSequenceWaitsForMore) {
     std::string keys;
     EXPECT_EQ(decode_key("\x1b", false, 0x7f, keys), 0u);
     EXPECT_EQ(decode_key("\x1b[1", false, 0x7f, keys), 0u);
     EXPECT_EQ(decode_key("\xe2\x94", false, 0x7f, keys), 0u);
+    EXPECT_EQ(decode_key("\x1bO", false, 0x7f, keys), 0u);
     EXPECT_TRUE(keys.empty());
 }
 
