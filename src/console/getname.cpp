@@ -21,8 +21,6 @@ struct Line {
     int upper;
 };
 
-int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
 bool is_control(int c) { return c < 0x20 || c == 0x7f; }
 
 // Alt+letter: the letter's category, as far as it fits.
@@ -74,7 +72,6 @@ CoreStr getname(int capacity, int upper) {
     }
     Line line{buffer.get(), 0, capacity, upper};
     while (line.len < capacity) {
-        setcursor(1);
         int key = rawkey();
         if (key == kEsc) {
             buffer.reset();

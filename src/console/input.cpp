@@ -19,8 +19,6 @@ constexpr uint16_t kRawBit = 0x20;
 bool console_saved = false;
 uint8_t saved_console_info;
 
-int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
 // The IBM keyboard's two columns of function keys renumbered so that the
 // left column is F1-F5 and the right one F6-F10.
 int ibm_function_key(int scan) {
@@ -39,6 +37,8 @@ bool leading_number(const char* text, int32_t* value) {
 }
 
 }  // namespace
+
+int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 int getkey() {
     setcursor(1);
@@ -69,6 +69,8 @@ int yesno(int def) {
 }
 
 int rawkey() {
+    // Shows the screen before the wait, whoever asked for the key.
+    setcursor(1);
     int c = dos_getch();
     if (c != 0) return c;
     int scan = dos_getch();

@@ -8,9 +8,13 @@
 
 extern uint16_t aborted;   // the last line input ended with ESC or no memory
 
+// a to z upper-cased; every other byte (80h-FFh too) stays as it is.
+int upcase(int c);
+
 int getkey();
 int yesno(int def);        // def 1 = Y, 0 = N, anything else = no default
-int rawkey();              // character, or scan code * 256 for extended keys
+int rawkey();              // places the cursor, reads a key: character, or
+                           // scan code * 256 for extended keys
 CoreStr getname(int capacity, int upper);
 int32_t getnumber(int32_t def);
 void consolemode(int mode);   // 0 cooked, 1 raw, 2 restore

@@ -70,6 +70,19 @@ TEST_F(InputTest, RawkeyRenumbersFunctionKeysForIbmLayout) {
     EXPECT_EQ(console(), "");
 }
 
+TEST_F(InputTest, RawkeyShowsDirectVideoBeforeWaiting) {
+    std::string terminal;
+    term_discard_output(false);
+    term_capture_output(&terminal);
+    use_direct_video();
+    putstr("ESC to abort", 1);
+    type("\x1b");
+    EXPECT_EQ(rawkey(), 0x1b);
+    term_capture_output(nullptr);
+    EXPECT_NE(terminal.find("ESC to abort"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("\x1b[1;13H"), std::string::npos) << terminal;
+}
+
 struct NumberCase {
     const char* keys;
     int32_t value;
