@@ -154,7 +154,7 @@ FILE_COMMENTS = {
     "EPSON.PRD": "For the dot matrix", "LASER.PRD": "For the office printer",
     "TERM.EXE": "Set to 1200 baud", "PHONE.LST": "Local BBS numbers",
     "KERMIT.EXE": "For the university mainframe", "BBSLIST.TXT": "Updated monthly",
-    "CUSTOMER.DBF": "Client list, confidential", "PAYROLL88.WKS": "Checked by accountant",
+    "CUSTOMER.DBF": "Client list, confidential", "PAYROL88.WKS": "Checked by accountant",
     "TAXES88.WKS": "Filed April 12", "MAKE.EXE": "Version 3", "PAINT.EXE": "Needs EGA",
     "LOGO.PIC": "For the newsletter", "ARCE.COM": "Fast extract only",
 }
@@ -169,6 +169,12 @@ COMMENTS = {
     "Programming": ["Compiles with large model", "Works, do not touch"],
     "Graphics": ["Printed on the dot matrix"],
 }
+DIR_COMMENTS = {
+    "\\DOC": "Manuals, print before use", "\\ADVENT": "Saved games are here too",
+    "\\LETTERS": "Sent letters only", "\\REPORTS": "Monthly reports for the office",
+    "\\DOWNLOAD": "Not yet checked for viruses", "\\SRC": "Mailing list program",
+    "\\SRC\\OBJ": "Can be rebuilt with MAKE",
+}
 
 def pdate(y, m, d):
     return "%04d-%02d-%02d" % (y, m, d)
@@ -180,6 +186,7 @@ def rand_date(lo_year, hi_year):
 
 
 def later(date, days):
+    """The date some days on, but not past the end of 1989."""
     y, m, d = date
     d += days
     while d > 28:
@@ -187,7 +194,15 @@ def later(date, days):
         m += 1
         if m > 12:
             m, y = 1, y + 1
-    return (min(y, 1989), m if y <= 1989 else 12, d)
+    return (y, m, d) if y <= 1989 else (1989, 12, 28)
+
+
+def sheet_year(full, date):
+    """A spreadsheet named for a year (TAXES87.WKS) was saved in that year."""
+    name, ext = split(full)
+    if ext == "WKS" and name[-2:].isdigit():
+        return (1900 + int(name[-2:]),) + date[1:]
+    return date
 
 
 def rand_time():
@@ -262,7 +277,7 @@ class Disk:
 def fill(disk, pool, count, years, category, kind="file"):
     for full in R.sample(pool, min(count, len(pool))):
         ext = split(full)[1]
-        disk.add(kind, full, size_for(ext), rand_date(*years), category)
+        disk.add(kind, full, size_for(ext), sheet_year(full, rand_date(*years)), category)
 
 
 def arc(disk, name, pool, members, years, category):
@@ -273,7 +288,13 @@ def arc(disk, name, pool, members, years, category):
     if not disk.add("arc", name + ".ARC", packed, later(date, 2), category):
         return
     for full, size in zip(names, sizes):
-        disk.add("member", full, size, rand_date(years[0], date[0]), category, 0.05)
+        # A member is never newer than the archive it was packed into.
+        y, m, d = rand_date(years[0], date[0])
+        member = (y, m, d) if (y, m, d) <= date else (y - 1, m, d)
+        disk.add("member", full, size, member, category, 0.05)
+
+
+STARTUP_FILES = {"CONFIG": ((1988, 3, 2), "09:12:06"), "AUTOEXEC": ((1988, 3, 2), "09:14:20")}
 
 
 def dos_disks():
@@ -281,7 +302,9 @@ def dos_disks():
     b = Disk("DOS330SUPP", "360K", "Utilities", (1988, 3, 2))
     for i, (name, ext, size) in enumerate(DOS_FILES):
         target = a if i % 2 == 0 or name in ("COMMAND", "AUTOEXEC", "CONFIG") else b
-        target.add("file", name + "." + ext, size, (1987, 3, 17), None, 0, "12:00:00")
+        # The start-up files were written when the boot disk was made.
+        date, time = STARTUP_FILES.get(name, ((1987, 3, 17), "12:00:00"))
+        target.add("file", name + "." + ext, size, date, None, 0, time)
     a.lines.insert(0, 'diskcomment "Boot disk, DOS 3.30" category=Utilities')
     return [a, b]
 
@@ -290,11 +313,11 @@ def theme_disks(prefix, count, kind, category, label, pool, per_disk, years, sub
     disks = []
     for n in range(1, count + 1):
         d = Disk("%s%d" % (prefix, n), kind, category, rand_date(1988, 1989))
-        d.lines.append("diskcomment %s category=%s" % (
-            quote("%s, disk %d of %d" % (label, n, count)), quote(category)))
+        text = label if count == 1 else "%s, disk %d of %d" % (label, n, count)
+        d.lines.append("diskcomment %s category=%s" % (quote(text), quote(category)))
         fill(d, pool, per_disk, years, category)
         for sub, sub_pool, sub_count in subdirs:
-            d.dir(sub, R.choice([None, "Sorted " + sub.strip("\\").lower()]))
+            d.dir(sub, R.choice([None, DIR_COMMENTS[sub]]))
             fill(d, sub_pool, sub_count, years, category)
         disks.append(d)
     return disks
@@ -372,7 +395,7 @@ def collection():
                          [("\\LETTERS", documents(["LETTER", "MEMO"], ["DOC"], 30), 14),
                           ("\\REPORTS", documents(["REPORT", "MINUTES"], ["DOC"], 30), 10)])
     disks += theme_disks("SPREAD", 2, "360K", "Business", "Spreadsheets",
-                         [s + "%d.WKS" % y for s in SHEETS for y in (86, 87, 88)], 28, (1986, 1989))
+                         [s[:6] + "%d.WKS" % y for s in SHEETS for y in (86, 87, 88)], 28, (1986, 1989))
     disks += theme_disks("DBASE", 2, "360K", "Business", "Customer and order database", DB_FILES, 18, (1986, 1989))
     disks += theme_disks("COMM", 2, "360K", "Communications", "Modem software and downloads", COMM_FILES, 18, (1986, 1989),
                          [("\\DOWNLOAD", UTIL_FILES + GAME_FILES, 12)])
