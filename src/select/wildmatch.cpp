@@ -1,9 +1,8 @@
 #include "select/wildmatch.h"
 
-namespace {
+#include "console/input.h"
 
-// Only a to z change; characters 80h-FFh stay as they are.
-char upcase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+namespace {
 
 // True when `literal` occurs in `text` with the text upper-cased.
 bool contains(const char* text, const char* literal) {
