@@ -4,7 +4,7 @@
 A late-1980s PC collection of about 40 diskettes: DOS, utilities, games,
 word processing, spreadsheets, programming, communications, .ARC archives
 and backup disks that hold older copies of the work disks' files. The
-output is the same on every run (fixed seed); rebuild.sh turns it into
+output is the same on every run (the generator always starts alike); rebuild.sh turns it into
 MARVOLAN.DIR.
 """
 

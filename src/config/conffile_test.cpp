@@ -147,9 +147,9 @@ TEST_F(ConfFile, SaveAndReadGiveBackEveryField) {
     }
     clear_exceptions();
     FileSpec* tail = nullptr;
-    for (const char* spec : {"*.BAK", "README", "????????.$$$"}) {
+    for (const char* filespec : {"*.BAK", "README", "????????.$$$"}) {
         FileSpec* node = newspec();
-        splitspec(spec, node);
+        splitspec(filespec, node);
         (tail == nullptr ? conf.exceptlist : tail->next) = node;
         tail = node;
     }

@@ -1,4 +1,4 @@
-// A node of a file-spec list: the exception list and the selection lists.
+// A node of a filespec list: the exception list and the selection lists.
 #pragma once
 
 struct FileSpec {

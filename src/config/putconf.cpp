@@ -55,8 +55,8 @@ bool write_texts(FILE* fp) {
 }
 
 bool write_exceptions(FILE* fp) {
-    for (const FileSpec* spec = conf.exceptlist; spec != nullptr; spec = spec->next) {
-        if (fputstr(fp, spec->name) != 0 || fputstr(fp, spec->ext) != 0) return false;
+    for (const FileSpec* filespec = conf.exceptlist; filespec != nullptr; filespec = filespec->next) {
+        if (fputstr(fp, filespec->name) != 0 || fputstr(fp, filespec->ext) != 0) return false;
     }
     return putword(kListEnd, fp) != EOF;
 }

@@ -26,16 +26,16 @@ void freelist(FileSpec* head) {
     }
 }
 
-void splitspec(const char* spec, FileSpec* node) {
+void splitspec(const char* filespec, FileSpec* node) {
     node->ext[0] = '\0';
     int n = 0;
-    while (n < 8 && spec[n] != '\0' && spec[n] != '.') {
-        node->name[n] = spec[n];
+    while (n < 8 && filespec[n] != '\0' && filespec[n] != '.') {
+        node->name[n] = filespec[n];
         ++n;
     }
     node->name[n] = '\0';
-    if (spec[n] != '.') return;   // no extension, or an over-long name
-    const char* ext = spec + n + 1;
+    if (filespec[n] != '.') return;   // no extension, or an over-long name
+    const char* ext = filespec + n + 1;
     int e = 0;
     while (e < 3 && ext[e] != '\0') {
         node->ext[e] = ext[e];

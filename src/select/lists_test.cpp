@@ -11,7 +11,7 @@
 namespace {
 
 struct SpecCase {
-    const char* spec;
+    const char* filespec;
     const char* name;
     const char* ext;
 };
@@ -33,14 +33,14 @@ TEST(SplitspecTest, SplitsAsTabled) {
     for (const SpecCase& c : cases) {
         FileSpec node;
         std::memset(&node, 'x', sizeof node);
-        splitspec(c.spec, &node);
-        EXPECT_STREQ(node.name, c.name) << c.spec;
-        EXPECT_STREQ(node.ext, c.ext) << c.spec;
+        splitspec(c.filespec, &node);
+        EXPECT_STREQ(node.name, c.name) << c.filespec;
+        EXPECT_STREQ(node.ext, c.ext) << c.filespec;
     }
 }
 
 // What a list holds, as "NAME.EXT" per node.
-std::vector<std::string> specs(const FileSpec* head) {
+std::vector<std::string> filespecs(const FileSpec* head) {
     std::vector<std::string> out;
     for (; head != nullptr; head = head->next) out.push_back(std::string(head->name) + "." + head->ext);
     return out;
@@ -66,7 +66,7 @@ TEST_F(GetListTest, EmptyFirstLineGivesNone) {
 TEST_F(GetListTest, ReadsSpecsInTypedOrderUpperCased) {
     type("*.txt\rREAD*.*\rabcdefghijklm\r\r");
     FileSpec* list = GET_LIST();
-    EXPECT_EQ(specs(list), (std::vector<std::string>{"*.TXT", "READ*.*", "ABCDEFGH."}));
+    EXPECT_EQ(filespecs(list), (std::vector<std::string>{"*.TXT", "READ*.*", "ABCDEFGH."}));
     EXPECT_EQ(row(0), "Filespec: *.TXT");
     EXPECT_EQ(row(1), "Filespec: READ*.*");
     EXPECT_EQ(row(2), "Filespec: ABCDEFGHIJKL");   // the line holds 12
