@@ -19,7 +19,10 @@ def start_example(extra_drives=""):
     return Terminal(command, env=env, cwd=ARGS.examples)
 
 
-def stats(rows):
+def statistics(term):
+    """Presses D and returns the three count lines it shows."""
+    term.text("d")
+    rows = term.wait_for("bytes of (contiguous) core remaining.")
     at = max(i for i, r in enumerate(rows) if "bytes of (contiguous) core" in r)
     return rows[at - 3:at]
 
@@ -33,11 +36,10 @@ def test_example_loads_and_shows_its_counts():
         ready = shown.find(b"\r\n\r\nReady")
         menu = shown.find(b"Options: 1,2,...,9")
         assert 0 <= loading < ready < menu, (loading, ready, menu)
-        term.text("d")
-        rows = term.wait_for("bytes of (contiguous) core remaining.")
-        assert stats(rows) == ["      1507  files          (3000 max)",
-                               "        25  subdirectories (600 max)",
-                               "        40  disks          (300 max)"], stats(rows)
+        counts = statistics(term)
+        assert counts == ["      1507  files          (3000 max)",
+                          "        25  subdirectories (600 max)",
+                          "        40  disks          (300 max)"], counts
         term.keys("C-q")
         assert term.wait_exit() == 0
 
@@ -59,11 +61,10 @@ def test_damaged_database_leaves_the_empty_catalogue():
         term.text(" ")
         term.wait_for("Last good, first bad: ")
         term.text(" ")
-        term.text("d")
-        rows = term.wait_for("bytes of (contiguous) core remaining.")
-        assert stats(rows) == ["         0  files          (3000 max)",
-                               "         1  subdirectories (600 max)",
-                               "         0  disks          (300 max)"], stats(rows)
+        counts = statistics(term)
+        assert counts == ["         0  files          (3000 max)",
+                          "         1  subdirectories (600 max)",
+                          "         0  disks          (300 max)"], counts
         term.keys("C-q")
         assert term.wait_exit() == 0
         shutil.rmtree(folder)
