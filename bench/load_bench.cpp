@@ -9,15 +9,15 @@
 #include <fstream>
 #include <string>
 
-#include "mkcat.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
-#include "config/configuration.h"
 #include "dos/conout.h"
 #include "dos/files.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"
-#include "shell/state.h"
+#include "mkcat.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 namespace {
 

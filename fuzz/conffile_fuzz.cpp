@@ -1,8 +1,9 @@
 // The configuration file reader on arbitrary file contents.
 #include "config/conffile.h"
-#include "config/configuration.h"
+#include "config/defaults.h"
 #include "harness.h"
-#include "select/lists.h"
+#include "names/lists.h"
+#include "state/configuration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_prepare("FUZZ.CNF", data, size);

@@ -1,9 +1,9 @@
 // The database loader on arbitrary file contents.
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
-#include "config/configuration.h"
 #include "harness.h"
-#include "shell/state.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool tables = [] {

@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "dos/memory.h"
+#include "state/configuration.h"
 
 Catalogue catalogue;
 

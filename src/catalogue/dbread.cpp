@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "catalogue/catalogue.h"
-#include "config/conffile.h"
-#include "config/configuration.h"
 #include "dos/memory.h"
+#include "output/textfield.h"
+#include "state/configuration.h"
 
 namespace {
 

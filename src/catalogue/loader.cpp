@@ -8,14 +8,14 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/dbread.h"
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/files.h"
-#include "reports/output.h"
-#include "select/paths.h"
-#include "shell/state.h"
+#include "names/paths.h"
+#include "output/output.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 CoreStr dbname;
 

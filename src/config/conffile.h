@@ -1,13 +1,5 @@
-// The configuration file and the text fields of the program's files.
+// The configuration file.
 #pragma once
-
-#include <cstdio>
-
-// Reads one LF-terminated field of at most capacity - 1 characters, top bits
-// cleared; nullptr at end of file.
-char* fgetstr(char* buf, int capacity, FILE* stream);
-// Writes the text and an LF; 0, or -1 when writing failed.
-int fputstr(FILE* stream, const char* text);
 
 // 0 when the named file was read completely, 1 otherwise.
 int getconf(const char* name);

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "config/categories.h"
-#include "config/configuration.h"
+#include "config/defaults.h"
 #include "console/console.h"
-#include "select/lists.h"
+#include "names/lists.h"
+#include "state/categories.h"
+#include "state/configuration.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
 

@@ -1,6 +1,6 @@
 #include "config/conflayout.h"
 
-#include "config/configuration.h"
+#include "state/configuration.h"
 
 uint16_t* conf_flag(int i) {
     uint16_t* const flags[kConfFlags] = {

@@ -4,14 +4,15 @@
 #include <cstring>
 
 #include "config/conffile.h"
-#include "config/configuration.h"
 #include "config/conflayout.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/files.h"
-#include "reports/output.h"
-#include "select/lists.h"
+#include "names/lists.h"
+#include "output/output.h"
+#include "output/textfield.h"
+#include "state/configuration.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "config/conffile.h"
-#include "config/configuration.h"
 #include "config/conflayout.h"
 #include "console/console.h"
 #include "dos/files.h"
-#include "reports/output.h"
+#include "output/output.h"
+#include "output/textfield.h"
+#include "state/configuration.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "config/conffile.h"
-#include "config/configuration.h"
+#include "config/defaults.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/conout.h"
-#include "select/paths.h"
-#include "shell/state.h"
+#include "names/paths.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/conffile.h"
+#include "config/defaults.h"
 #include "testsupport/catfixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // One line of text input with Backspace, ESC and Alt+letter categories.
 #include <cstring>
 
-#include "config/categories.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "state/categories.h"
 
 namespace {
 

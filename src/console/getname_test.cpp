@@ -1,8 +1,8 @@
 #include <cstring>
 #include <string>
 
-#include "config/categories.h"
 #include "console/console.h"
+#include "state/categories.h"
 #include "testsupport/dialog.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
+#include "state/configuration.h"
 
 uint16_t aborted;
 

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "dos/keyboard.h"
-#include "shell/state.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 void message(const char* text, int flags) {
     msgshown = 1;

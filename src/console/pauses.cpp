@@ -2,7 +2,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "dos/keyboard.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "dos/conout.h"
-#include "reports/output.h"
+#include "state/target.h"
 
 #include <cstdio>
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/configuration.h"
 #include "console/console.h"
 #include "dos/conout.h"
 #include "dos/video.h"
-#include "reports/output.h"
-#include "shell/state.h"
+#include "state/configuration.h"
+#include "state/state.h"
+#include "state/target.h"
 
 uint16_t cursorpos;
 uint8_t normattr, highattr, statattr, curattr;

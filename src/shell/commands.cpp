@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/exec.h"
 #include "dos/memory.h"
-#include "shell/state.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 void statistics() {
     std::snprintf(msgbuf, sizeof msgbuf,

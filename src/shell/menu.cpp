@@ -2,12 +2,12 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "shell/commands.h"
-#include "shell/state.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
-#include "config/categories.h"
-#include "config/configuration.h"
 #include "config/setconf.h"
 #include "console/input.h"
 #include "dos/clock.h"
@@ -18,7 +16,9 @@
 #include "dos/terminal.h"
 #include "shell/commands.h"
 #include "shell/menu.h"
-#include "shell/state.h"
+#include "state/categories.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 namespace {
 

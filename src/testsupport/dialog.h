@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/configuration.h"
+#include "config/defaults.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/conout.h"
@@ -16,8 +16,9 @@
 #include "dos/memory.h"
 #include "dos/terminal.h"
 #include "dos/video.h"
-#include "reports/output.h"
-#include "shell/state.h"
+#include "state/configuration.h"
+#include "state/state.h"
+#include "state/target.h"
 
 // Thrown when a dialog asks for a key after the test's keys ran out.
 struct InputEnded {};

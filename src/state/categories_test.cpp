@@ -1,16 +1,15 @@
-#include "config/categories.h"
+#include "state/categories.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "config/configuration.h"
 #include "dos/keydecode.h"
+#include "state/configuration.h"
 
 namespace {
 
 TEST(Categories, DefaultsReplaceEverything) {
-    resetconf();
     std::strcpy(conf.catstr[0], "Old");
     initcats();
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -26,7 +25,6 @@ TEST(Categories, DefaultsReplaceEverything) {
 }
 
 TEST(Categories, LetterKeysByKeyboardRow) {
-    resetconf();
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         EXPECT_EQ(category_of_scan(letter_scancode(letter)), conf.catstr[letter - 'A']) << letter;
     }

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "dos/keyboard.h"
 #include "dos/terminal.h"
-#include "reports/output.h"
+#include "output/output.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
 

@@ -1,13 +1,13 @@
 // Whether a disk is in the drive of a name, with a retry for the user.
 #include <cstdio>
 
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/files.h"
 #include "dos/memory.h"
-#include "reports/output.h"
+#include "output/output.h"
+#include "state/configuration.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
+#include "state/target.h"
+
 #include "dos/conout.h"
-#include "reports/output.h"
 
 OutputTarget target = {'S', 1, 0, ',', dos_stdout(), 0, 0, 0};
 

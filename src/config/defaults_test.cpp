@@ -1,10 +1,11 @@
-#include "config/configuration.h"
+#include "config/defaults.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "select/lists.h"
+#include "names/lists.h"
+#include "state/configuration.h"
 #include "testsupport/dialog.h"
 
 namespace {

@@ -1,24 +1,8 @@
-// The destination of the running report and its report stream.
+// Where a report goes: the destination dialog, drive readiness, output
+// file protection and the checks after each written line.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
-
-constexpr int kNoLimit = 63000;   // lines per page or width without a limit
-
-struct OutputTarget {
-    char dest;          // P printer, S screen, D disk file, E export file
-    uint16_t headers;   // headings, page breaks and control strings
-    uint16_t export_;   // export records instead of lines
-    char sep;           // field separator of export records
-    FILE* outfp;        // the report stream; standard output between reports
-    // Page geometry of the running report, adjusted by opendest.
-    int pagelines;
-    int margin;
-    int usewidth;
-};
-
-extern OutputTarget target;
+#include "state/target.h"
 
 // Asks where the report goes, adjusts the page geometry and opens outfp.
 // 0 when the stream is open, 1 when cancelled or failed (message shown).
@@ -44,6 +28,3 @@ int reportcheck();
 // back to standard output. 0, or 1 with "Output error (full disk?)" shown
 // when the close failed.
 int closedest();
-
-// The report stream back to standard output (between reports).
-void resettarget();

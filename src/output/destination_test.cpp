@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/keyboard.h"
-#include "reports/output.h"
+#include "output/output.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
 

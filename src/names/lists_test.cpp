@@ -1,4 +1,4 @@
-#include "select/lists.h"
+#include "names/lists.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "config/filespec.h"
 #include "dos/memory.h"
+#include "state/filespec.h"
 
 constexpr int kColourSlots = 4;   // normal text, highlights, status, border
 constexpr int kCategories = 26;   // one per letter A..Z
@@ -43,10 +43,8 @@ extern uint16_t* datefield[3];
 extern char msgbuf[512];          // scratch for composed messages
 extern CoreStr cnfname;           // the current configuration file name
 
-// Built-in defaults (limits from the free core, screen set up with reset).
-void defconf();
 // Recomputes datefield from datestyle; a style above 3 becomes 0.
 void setdatestyle();
-// Values at program start, before defconf: what defconf leaves alone
-// (screen I/O, colours, screen size, categories) included. For tests.
-void resetconf();
+// The values in force when the program starts, before the defaults: screen
+// size, colours, no categories, no exception list.
+Configuration start_values();

@@ -1,7 +1,7 @@
 // Line-feed-terminated text fields of the program's files.
-#include <cstring>
+#include "output/textfield.h"
 
-#include "config/conffile.h"
+#include <cstring>
 
 char* fgetstr(char* buf, int capacity, FILE* stream) {
     if (capacity < 1) return nullptr;

@@ -1,7 +1,7 @@
 // File-filespec lists typed one per line.
 #pragma once
 
-#include "config/filespec.h"
+#include "state/filespec.h"
 
 // Reads filespecs after "Filespec: " until an empty line; none on Esc, when
 // nothing was typed, or when out of memory ("Out of memory in GET_LIST").

@@ -8,8 +8,8 @@
 #include "dos/conout.h"
 #include "dos/files.h"
 #include "dos/keyboard.h"
-#include "reports/output.h"
-#include "shell/state.h"
+#include "output/output.h"
+#include "state/state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "config/categories.h"
+#include "state/categories.h"
 
 #include <cstring>
 
-#include "config/configuration.h"
 #include "dos/keydecode.h"
+#include "state/configuration.h"
 
 void initcats() {
     std::memset(conf.catstr, 0, sizeof conf.catstr);

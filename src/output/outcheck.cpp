@@ -5,7 +5,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/files.h"
-#include "reports/output.h"
+#include "output/output.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // geometry for the destination and the report stream.
 #include <cstdio>
 
-#include "config/configuration.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/files.h"
 #include "dos/memory.h"
-#include "reports/output.h"
-#include "shell/state.h"
+#include "output/output.h"
+#include "state/configuration.h"
+#include "state/state.h"
 
 namespace {
 

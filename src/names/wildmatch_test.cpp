@@ -1,4 +1,4 @@
-#include "select/wildmatch.h"
+#include "names/wildmatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,8 @@
+// The built-in defaults of the settings.
+#pragma once
+
+// Built-in defaults (limits from the free core, screen set up with reset).
+void defconf();
+// Values at program start, before defconf: what defconf leaves alone
+// (screen I/O, colours, screen size, categories) included. For tests.
+void resetconf();
