@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "reports/profile.h"
 #include "shell/commands.h"
 #include "state/configuration.h"
 #include "state/state.h"
@@ -80,6 +81,10 @@ void dispatch(int key) {
             break;
         case 'Q':
             askquit();
+            break;
+        case 'R':
+            profile.loaded = 0;
+            getprinter();
             break;
         case kCtrlQ:
             quickquit();

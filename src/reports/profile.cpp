@@ -1,0 +1,141 @@
+// getprinter: the profile file's name, its drive and the read of every
+// field in file order.
+#include "reports/profile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "dos/files.h"
+#include "names/paths.h"
+#include "output/output.h"
+#include "output/textfield.h"
+#include "state/configuration.h"
+
+PrinterProfile profile;
+
+namespace {
+
+constexpr int kLineBuffer = 255;   // 254 characters and the end
+constexpr int kNameCapacity = 60;
+
+struct Field {
+    const char* name;
+    uint8_t* storage;
+    int capacity;
+};
+
+const Field kFields[] = {
+    {"printer 1,2,... init", profile.init, kInitCapacity},
+    {"printer label init", profile.labelinit, kInitCapacity},
+    {"printer cover init", profile.coverinit, kInitCapacity},
+    {"printer deinit", profile.deinit, kShortCapacity},
+    {"label margin", &profile.labelmargin, 1},
+    {"label columns", &profile.labelcolumns, 1},
+    {"label width", &profile.labelwidth, 1},
+    {"label separation", &profile.labelsep, 1},
+    {"label length", &profile.labellength, 1},
+    {"label printable length", &profile.labelprintable, 1},
+    {"cover margin", &profile.covermargin, 1},
+    {"cover width", &profile.coverwidth, 1},
+    {"cover length", &profile.coverlength, 1},
+    {"cover page advance", profile.coveradvance, kShortCapacity},
+    {"box side", &profile.boxside, 1},
+    {"box top", &profile.boxtop, 1},
+    {"box upper left", &profile.boxupperleft, 1},
+    {"box upper right", &profile.boxupperright, 1},
+    {"box lower left", &profile.boxlowerleft, 1},
+    {"box lower right", &profile.boxlowerright, 1},
+};
+
+void fail(const char* text) { message(text, kMsgNoWait); }
+
+void outofcore() { fail("Out of memory reading printer configuration"); }
+
+// Replaces the kept name by a completed one; false when out of core.
+bool complete(const char* first, const char* second, const char* def) {
+    CoreStr name = makename(first, second, def);
+    if (!name) {
+        outofcore();
+        return false;
+    }
+    profile.filename = std::move(name);
+    return true;
+}
+
+// The name to read: the default shown, the answer completed from it.
+// False when the user pressed ESC.
+bool choosename() {
+    if (!complete(profile.filename.get(), std::getenv("KTZPRINT"), "KTZPRINT.DEF")) return false;
+    putstr("\nName of printer configuration file (default ", 1);
+    putstr(profile.filename.get(), 1);
+    putstr("):", 1);
+    newline(1);
+    CoreStr typed = getname(kNameCapacity, 1);
+    if (aborted) return false;
+    return !typed || complete(typed.get(), profile.filename.get(), "");
+}
+
+bool skipcomments(FILE* fp) {
+    char line[kLineBuffer];
+    while (fgetstr(line, sizeof line, fp) != nullptr) {
+        if (std::strncmp(line, "----", 4) == 0) return true;
+    }
+    fail("Unable to find string ---- marking end of comments");
+    return false;
+}
+
+// The label line and the line after it into `line`; false at the end.
+bool readpair(FILE* fp, char* line) {
+    fgetstr(line, kLineBuffer, fp);
+    return fgetstr(line, kLineBuffer, fp) != nullptr;
+}
+
+bool readnames(FILE* fp) {
+    char line[kLineBuffer];
+    if (!readpair(fp, line)) {
+        fail("Error reading printer name field");
+        return false;
+    }
+    putstr("Configured for ", 1);
+    putstr(line, 1);
+    newline(1);
+    if (!readpair(fp, line)) {
+        fail("Error reading label id field");
+        return false;
+    }
+    profile.labelid = core_strdup(line);
+    if (!profile.labelid) outofcore();
+    return profile.labelid != nullptr;
+}
+
+bool readfields(FILE* fp) {
+    for (const Field& f : kFields) {
+        if (getfield(fp, f.storage, f.capacity, f.name) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int getprinter() {
+    if (profile.loaded) return 0;
+    if (!choosename()) return 1;
+    dos_diskreset();
+    if (readychk(profile.filename.get()) != 0) return 1;
+    FILE* fp = dos_fopen(profile.filename.get(), "r");
+    if (fp == nullptr) {
+        std::snprintf(msgbuf, sizeof msgbuf, "File %s not found", profile.filename.get());
+        fail(msgbuf);
+        return 1;
+    }
+    bool read = skipcomments(fp) && readnames(fp) && readfields(fp);
+    if (read) profile.loaded = 1;
+    dos_fclose(fp);
+    return read ? 0 : 1;
+}
+
+void resetprofile() { profile = PrinterProfile{}; }
