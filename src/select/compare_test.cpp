@@ -1,0 +1,218 @@
+#include "select/compare.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalogue/access.h"
+#include "select/qsort.h"
+#include "select/sortkeys.h"
+#include "mkcat.h"
+#include "testsupport/catfixture.h"
+
+namespace {
+
+// Entries 0-7 on WORK, 8-9 on GAMES.
+const char kFiles[] = R"(
+disk WORK date=1988-06-05
+diskcomment "Work disk"
+file WS.COM 21376 1987-05-12 10:20 comment="word processor" category=Business
+file ZAP.EXE 500 1987-05-12 09:00 category=apple
+dir \UTIL
+arc X.ARC 40112 1988-02-01 comment=ARCHIVE category=Utilities
+member B.COM 10240 1987-11-30 14:02:10
+member A.DOC 300 1987-11-30
+arc A.ARC 1000 1988-02-01
+member Z.TXT 10 1988-01-01
+disk GAMES date=1989-01-01
+file ZAP.EXE 500 1987-05-12 09:00 category=APPLE
+file CHESS.COM 9000 1989-01-01
+)";
+
+enum : uint16_t { DISKNOTE, WS, ZAP, X_ARC, B_COM, A_DOC, A_ARC, Z_TXT, ZAP2, CHESS };
+const char* const kLabel[] = {"(disk)", "WS", "ZAP", "X.ARC", "B", "A.DOC", "A.ARC", "Z", "ZAP2", "CHESS"};
+
+using Keys = std::vector<SortKey>;
+using Order = std::vector<uint16_t>;
+
+class CompareTest : public CatalogueTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        resetsortkeys();
+        mkcat("CAT.DIR", kFiles);
+        load("C:\\CAT.DIR");
+        ASSERT_EQ(catalogue.nf, 10);
+    }
+
+    static void use(const Keys& keys) {
+        for (size_t k = 0; k < keys.size(); ++k) sortkeys[k] = keys[k];
+        nsortkeys = static_cast<uint16_t>(keys.size());
+    }
+
+    static std::string labels(const Order& order) {
+        std::string text;
+        for (uint16_t i : order) text += std::string(text.empty() ? "" : " ") + kLabel[i];
+        return text;
+    }
+
+    static std::string sorted(const Keys& keys, Order order) {
+        use(keys);
+        qsort(order.data(), static_cast<uint16_t>(order.size()), comparefiles);
+        return labels(order);
+    }
+};
+
+struct Case {
+    Keys keys;
+    Order in;
+    const char* out;
+};
+
+// Up to six entries, so only the insertion pass runs and entries that
+// compare equal keep their places.
+TEST_F(CompareTest, EveryKeyInBothDirections) {
+    const Case cases[] = {
+        {{{1, 1}}, {WS, ZAP, B_COM, CHESS}, "B CHESS WS ZAP"},
+        {{{1, -1}}, {WS, ZAP, B_COM, CHESS}, "ZAP WS CHESS B"},
+        {{{2, 1}}, {Z_TXT, ZAP, A_DOC, WS}, "WS A.DOC ZAP Z"},
+        {{{2, -1}}, {Z_TXT, ZAP, A_DOC, WS}, "Z ZAP A.DOC WS"},
+        {{{3, 1}}, {WS, CHESS, ZAP}, "CHESS WS ZAP"},
+        {{{3, -1}}, {CHESS, WS, ZAP}, "WS ZAP CHESS"},
+        {{{4, 1}}, {X_ARC, WS, B_COM, CHESS}, "WS CHESS X.ARC B"},   // a member by its ARC file
+        {{{4, -1}}, {WS, X_ARC, CHESS, B_COM}, "X.ARC B WS CHESS"},
+        {{{5, 1}}, {WS, ZAP, B_COM, Z_TXT}, "Z ZAP B WS"},
+        {{{5, -1}}, {ZAP, Z_TXT, WS, B_COM}, "WS B ZAP Z"},
+        {{{6, 1}}, {B_COM, WS, A_DOC, ZAP}, "ZAP WS A.DOC B"},   // same date: the time decides
+        {{{6, -1}}, {ZAP, A_DOC, WS, B_COM}, "B A.DOC WS ZAP"},
+        {{{7, 1}}, {WS, DISKNOTE, X_ARC, ZAP, CHESS}, "(disk) CHESS ZAP WS X.ARC"},
+        {{{7, -1}}, {WS, DISKNOTE, X_ARC, ZAP, CHESS}, "X.ARC WS ZAP (disk) CHESS"},
+        {{{8, 1}}, {DISKNOTE, WS, CHESS, X_ARC}, "CHESS X.ARC WS (disk)"},   // WORD before Work
+        {{{8, -1}}, {DISKNOTE, WS, CHESS, X_ARC}, "(disk) WS X.ARC CHESS"},
+        {{{9, 1}}, {B_COM, X_ARC, WS, Z_TXT}, "Z WS B X.ARC"},
+        {{{9, -1}}, {Z_TXT, WS, B_COM, X_ARC}, "B X.ARC WS Z"},
+        {{{10, 1}}, {ZAP, WS, B_COM}, "B WS ZAP"},
+        {{{10, -1}}, {B_COM, WS, ZAP}, "ZAP WS B"},
+        {{{5, -1}, {1, 1}}, {ZAP2, CHESS, ZAP, Z_TXT}, "CHESS ZAP2 ZAP Z"},
+        {{{1, 1}, {0, 1}, {3, 1}}, {ZAP, ZAP2, WS}, "WS ZAP2 ZAP"},   // a later 0 is skipped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(sorted(c.keys, c.in), c.out);
+    }
+}
+
+TEST_F(CompareTest, CategoriesAndCommentsIgnoreLetterCase) {
+    use({{7, 1}});
+    uint16_t a = ZAP, b = ZAP2;   // "apple" and "APPLE"
+    EXPECT_EQ(comparefiles(&a, &b), 0);
+    use({{7, 1}, {3, 1}});
+    EXPECT_GT(comparefiles(&a, &b), 0);   // then GAMES before WORK
+}
+
+// The container check after two equal .ARC keys heads every group with its
+// ARC file, also where the ARC file's name sorts after its members'.
+TEST_F(CompareTest, ArcFilesHeadTheirMembersInEitherDirection) {
+    const Order work = {DISKNOTE, WS, ZAP, X_ARC, B_COM, A_DOC, A_ARC, Z_TXT};
+    const Case cases[] = {
+        {{{9, 1}, {10, 1}, {1, 1}}, work, "(disk) A.ARC Z WS X.ARC A.DOC B ZAP"},
+        {{{9, 1}, {10, 1}, {1, -1}}, work, "(disk) A.ARC Z WS X.ARC B A.DOC ZAP"},
+        {{{9, -1}, {10, -1}, {1, 1}}, work, "ZAP X.ARC A.DOC B WS A.ARC Z (disk)"},
+        {{{1, 1}}, {X_ARC, A_DOC, B_COM}, "A.DOC B X.ARC"},   // without the .ARC keys, by name alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(sorted(c.keys, c.in), c.out);
+    }
+}
+
+TEST_F(CompareTest, KeyElevenPutsTheCheckedDiskFirstWhateverFollows) {
+    checkdisk = 1;   // GAMES
+    EXPECT_EQ(sorted({{11, 1}, {1, 1}}, {WS, ZAP2, CHESS}), "ZAP2 CHESS WS");
+    EXPECT_EQ(sorted({{11, -1}, {1, 1}}, {WS, ZAP2, CHESS}), "ZAP2 CHESS WS");
+    uint16_t zap = ZAP2, chess = CHESS;
+    EXPECT_EQ(comparefiles(&zap, &chess), 0);
+    checkdisk = 0;   // WORK: a member counts where its ARC file lies
+    EXPECT_EQ(sorted({{11, 1}, {1, 1}}, {CHESS, B_COM, ZAP2, WS}), "B WS CHESS ZAP2");
+}
+
+TEST_F(CompareTest, KeyChangedLooksAtTheKeysInUse) {
+    use({{3, 1}, {1, 1}});
+    EXPECT_EQ(keychanged(WS, ZAP), 1);
+    nsortkeys = 1;   // as the listing leaves it: the disk name only
+    EXPECT_EQ(keychanged(WS, ZAP), 0);
+    EXPECT_EQ(keychanged(WS, CHESS), 1);
+    EXPECT_EQ(keychanged(0xFFFF, CHESS), 0);
+    sortkeys[0].key = 0;
+    EXPECT_EQ(keychanged(WS, CHESS), 0);
+}
+
+// A few thousand files over 8 disks from few names, sizes and dates, so
+// that many compare equal on some keys; every fifth file an .ARC member.
+mkcat::Catalogue randomcatalogue(std::mt19937& rng, uint16_t files) {
+    const char* const texts[] = {"Games", "GAMES", "business", "Utilities"};
+    mkcat::Catalogue cat;
+    for (int d = 0; d < 8; ++d) {
+        cat.disks.emplace_back();
+        cat.disks.back().volume = "DISK" + std::to_string(d % 5);
+    }
+    for (int s = 0; s < 6; ++s) cat.dirs.push_back({0, "\\D" + std::to_string(s)});
+    auto pick = [&](int n) { return static_cast<int>(rng() % n); };
+    for (uint16_t i = 0; i < files; ++i) {
+        mkcat::File f;
+        f.name = std::string(1, static_cast<char>('A' + pick(6))) + std::to_string(pick(3));
+        f.ext = i % 5 == 0 ? "ARC" : pick(2) ? "COM" : "TXT";
+        f.size = static_cast<uint32_t>(pick(5) * 100);
+        f.date = static_cast<uint16_t>(0x1021 + pick(4));
+        f.time = static_cast<uint16_t>(pick(3));
+        f.disk = static_cast<uint16_t>(pick(8));
+        f.dir = static_cast<uint16_t>(pick(7));
+        if (i % 5 == 1) {   // a member of the ARC file before it
+            f.disk = static_cast<uint16_t>(cat.files[i - 1].disk | 0x8000);
+            f.dir = static_cast<uint16_t>(i - 1);
+        }
+        if (pick(3) > 0) f.category.text = texts[pick(4)];
+        if (pick(3) > 0) f.comment.text = texts[pick(4)];
+        cat.files.push_back(f);
+    }
+    return cat;
+}
+
+Keys randomkeys(std::mt19937& rng) {
+    Keys keys(1 + rng() % kMaxSortKeys);
+    for (SortKey& k : keys) k = {static_cast<int16_t>(rng() % 12), static_cast<int16_t>(rng() % 2 ? 1 : -1)};
+    return keys;
+}
+
+class CompareRandomTest : public CompareTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        dropcat();
+        conf.maxnf = 3000;
+        ASSERT_EQ(alloccat(), 0);
+    }
+};
+
+TEST_F(CompareRandomTest, QsortLeavesEveryTableOrderedByTheKeys) {
+    std::mt19937 rng(3);
+    putbytes("RANDOM.DIR", mkcat::write(randomcatalogue(rng, 3000)));
+    load("C:\\RANDOM.DIR");
+    ASSERT_EQ(catalogue.nf, 3000);
+    for (uint32_t n = 0; n <= 3000; n += n < 30 ? 1 : 131) {
+        Order order(n);
+        for (uint16_t& e : order) e = static_cast<uint16_t>(rng() % 3000);
+        Order before = order;
+        use(randomkeys(rng));
+        checkdisk = static_cast<uint16_t>(rng() % 8);
+        qsort(order.data(), static_cast<uint16_t>(n), comparefiles);
+        SCOPED_TRACE(n);
+        for (uint32_t k = 1; k < n; ++k) ASSERT_LE(comparefiles(&order[k - 1], &order[k]), 0) << k;
+        std::sort(before.begin(), before.end());
+        std::sort(order.begin(), order.end());
+        ASSERT_EQ(before, order);
+    }
+}
+
+}  // namespace
