@@ -4,10 +4,8 @@ catalogue."""
 
 import os
 import shlex
-import shutil
-import tempfile
 
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder
 
 ARGS = parse_args()
 
@@ -45,7 +43,7 @@ def test_example_loads_and_shows_its_counts():
 
 
 def test_damaged_database_leaves_the_empty_catalogue():
-    folder = tempfile.mkdtemp(prefix="talbrick-damaged-")
+    folder = temp_folder("talbrick-damaged-")
     with open(os.path.join(ARGS.examples, "MARVOLAN.DIR"), "rb") as f:
         good = f.read()
     with open(os.path.join(folder, "DAMAGED.DIR"), "wb") as f:
@@ -67,7 +65,6 @@ def test_damaged_database_leaves_the_empty_catalogue():
                           "         0  disks          (300 max)"], counts
         term.keys("C-q")
         assert term.wait_exit() == 0
-        shutil.rmtree(folder)
 
 
 run_tests([(name, fn) for name, fn in sorted(globals().items())

@@ -3,16 +3,15 @@
 
 import os
 import shlex
-import tempfile
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, to_menu
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, to_menu
 
 ARGS = parse_args()
 
 
 def start():
-    folder = tempfile.mkdtemp(prefix="talbrick-keys-")
+    folder = temp_folder("talbrick-keys-")
     write_config(os.path.join(folder, "TEST.CNF"))
     env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\TEST.CNF"}
     return Terminal(shlex.quote(ARGS.talbrick), env=env, cwd=folder)

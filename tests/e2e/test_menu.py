@@ -6,10 +6,9 @@ import os
 import re
 import shlex
 import subprocess
-import tempfile
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, to_menu
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, to_menu
 
 ARGS = parse_args()
 
@@ -24,7 +23,7 @@ MENU = [
 
 
 def start(screenio=0, extra_env=None, prefix=""):
-    folder = tempfile.mkdtemp(prefix="talbrick-menu-")
+    folder = temp_folder("talbrick-menu-")
     vidseg = {0: 0, 1: 0xB000, 2: 0xB800}[screenio]
     write_config(os.path.join(folder, "TEST.CNF"), screenio=screenio,
                  vidseg=vidseg)
@@ -86,7 +85,7 @@ def test_command_letters_are_highlighted():
 
 
 def test_closed_input_ends_the_program():
-    folder = tempfile.mkdtemp(prefix="talbrick-eof-")
+    folder = temp_folder("talbrick-eof-")
     write_config(os.path.join(folder, "TEST.CNF"))
     env = dict(os.environ, TALBRICK_DRIVES="C=" + folder,
                MRVLCNF="C:\\TEST.CNF")
@@ -99,8 +98,7 @@ def test_closed_input_ends_the_program():
 def test_interrupt_does_not_end_the_program():
     with start(0) as term:
         to_menu(term)
-        subprocess.run(["pkill", "-INT", "-f", "^" + ARGS.talbrick + "$"],
-                       check=True)
+        term.signal("INT")
         term.text("d")
         term.wait_for("bytes of (contiguous) core remaining.")
         assert term.running()
@@ -111,8 +109,7 @@ def test_interrupt_does_not_end_the_program():
 def test_terminate_signal_restores_the_terminal():
     with start(2) as term:
         to_menu(term)
-        subprocess.run(["pkill", "-TERM", "-f", "^" + ARGS.talbrick + "$"],
-                       check=True)
+        term.signal("TERM")
         term.wait_exit()
         assert term.stty("before") == term.stty("after"), (
             term.stty("before"), term.stty("after"))

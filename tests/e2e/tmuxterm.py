@@ -1,15 +1,24 @@
-"""A program in a real terminal: tmux at 80x25, keys in, screen out."""
+"""A program in a real terminal: tmux at 80x25, keys in, screen out.
+
+Every byte the program sends to the terminal is recorded from its start.
+Folders made with temp_folder, and each Terminal's own, are removed after
+each test that run_tests runs, and at exit."""
 
 import argparse
+import atexit
+import errno
+import itertools
 import os
 import shlex
+import shutil
+import signal
 import subprocess
-import itertools
 import tempfile
 import time
 
 DEFAULT_TIMEOUT = 30.0
 _servers = itertools.count()
+_folders = []
 
 
 def parse_args():
@@ -20,26 +29,76 @@ def parse_args():
     return parser.parse_args()
 
 
+def temp_folder(prefix):
+    """A new temporary folder, removed after the running test."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    _folders.append(folder)
+    return folder
+
+
+def remove_temp_folders():
+    while _folders:
+        shutil.rmtree(_folders.pop(), ignore_errors=True)
+
+
+atexit.register(remove_temp_folders)
+
+
+def wait_until(predicate, what, timeout=DEFAULT_TIMEOUT, detail=lambda: ""):
+    """Polls `predicate` until it gives a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for %s%s" % (what, detail()))
+        time.sleep(0.05)
+
+
 class Terminal:
     """One tmux server of its own, one window running `command`."""
 
     def __init__(self, command, env=None, cwd=None, width=80, height=25):
         self.socket = "talbrick-e2e-%d-%d" % (os.getpid(), next(_servers))
-        self.workdir = tempfile.mkdtemp(prefix="talbrick-e2e-")
+        self.workdir = temp_folder("talbrick-e2e-")
+        self.height = height
         self.status_file = os.path.join(self.workdir, "status")
+        self.record_file = os.path.join(self.workdir, "output")
+        self._record_from = 0
+        go = os.path.join(self.workdir, "go")
+        os.mkfifo(go)
         env_words = " ".join(
             "%s=%s" % (k, shlex.quote(v)) for k, v in (env or {}).items())
         # The shell around the program records the terminal settings before
-        # and after it, and its exit status, then waits to be read.
+        # and after it, the program's process id and its exit status, then
+        # waits to be read. The program starts once the recording runs.
         script = (
-            "stty -g > {d}/stty.before; env {env} {cmd}; echo $? > {d}/rc; "
+            "stty -g > {d}/stty.before; read go < {go}; "
+            "(echo $BASHPID > {d}/pid; exec env {env} {cmd}); echo $? > {d}/rc; "
             "stty -g > {d}/stty.after; echo done > {s}; exec sleep 3600"
         ).format(d=shlex.quote(self.workdir), env=env_words, cmd=command,
-                 s=shlex.quote(self.status_file))
+                 s=shlex.quote(self.status_file), go=shlex.quote(go))
         self._tmux("new-session", "-d", "-x", str(width), "-y", str(height),
                    "-c", cwd or self.workdir, "bash --norc --noprofile -c %s"
                    % shlex.quote(script))
         self._tmux("set-option", "-g", "status", "off")
+        self._tmux("pipe-pane", "-t", "0",
+                   "cat >> %s" % shlex.quote(self.record_file))
+        self._release(go)
+
+    def _release(self, fifo):
+        """Lets the waiting script go on (once it has the fifo open)."""
+        def opened():
+            try:
+                return os.open(fifo, os.O_WRONLY | os.O_NONBLOCK) + 1
+            except OSError as error:
+                if error.errno != errno.ENXIO:
+                    raise
+                return 0
+        fd = wait_until(opened, "the terminal's shell") - 1
+        os.write(fd, b"go\n")
+        os.close(fd)
 
     def _tmux(self, *args):
         return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"]
@@ -60,67 +119,93 @@ class Terminal:
                    *["%02x" % b for b in data.encode("latin-1")])
 
     def record(self):
-        """From now on, keeps every byte the program sends to the terminal."""
-        self.record_file = os.path.join(self.workdir, "output")
-        self._tmux("pipe-pane", "-t", "0", "-o",
-                   "cat >> %s" % shlex.quote(self.record_file))
+        """recorded() gives what the terminal received from now on."""
+        self._record_from = len(self._all_recorded())
+
+    def _all_recorded(self):
+        try:
+            with open(self.record_file, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return b""
 
     def recorded(self):
-        with open(self.record_file, "rb") as f:
-            return f.read()
+        return self._all_recorded()[self._record_from:]
+
+    def wait_recorded(self, data, timeout=DEFAULT_TIMEOUT):
+        """Waits until the bytes `data` were received; returns recorded()."""
+        return wait_until(lambda: data in self.recorded() and self.recorded(),
+                          "%r in the recorded output" % data, timeout)
+
+    def resize(self, width, height):
+        self._tmux("resize-window", "-t", "0", "-x", str(width), "-y", str(height))
+        self.height = height
 
     def screen(self):
-        """The 25 rows, trailing blanks removed."""
+        """The rows of the terminal, trailing blanks removed."""
         out = self._tmux("capture-pane", "-p", "-t", "0")
-        return [line.rstrip() for line in out.split("\n")][:25]
+        return [line.rstrip() for line in out.split("\n")][:self.height]
 
     def screen_with_attributes(self):
         return self._tmux("capture-pane", "-p", "-e", "-t", "0")
 
+    def _screen_text(self):
+        return ":\n" + "\n".join(self.screen())
+
     def wait_for(self, text, timeout=DEFAULT_TIMEOUT):
         """Waits until `text` stands on the screen; returns the rows."""
-        deadline = time.monotonic() + timeout
-        while True:
+        def shown():
             rows = self.screen()
-            if any(text in row for row in rows):
-                return rows
-            if time.monotonic() > deadline:
-                raise AssertionError("timed out waiting for %r; screen:\n%s"
-                                     % (text, "\n".join(rows)))
-            time.sleep(0.05)
+            return rows if any(text in row for row in rows) else None
+        return wait_until(shown, "%r; screen" % text, timeout, self._screen_text)
 
     def wait_until(self, predicate, what, timeout=DEFAULT_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while True:
+        """Waits until predicate(rows) holds; returns the rows."""
+        def holds():
             rows = self.screen()
-            if predicate(rows):
-                return rows
-            if time.monotonic() > deadline:
-                raise AssertionError("timed out waiting for %s; screen:\n%s"
-                                     % (what, "\n".join(rows)))
-            time.sleep(0.05)
+            return rows if predicate(rows) else None
+        return wait_until(holds, what + "; screen", timeout, self._screen_text)
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         """Waits for the program to end; returns its exit status."""
-        deadline = time.monotonic() + timeout
-        while not os.path.exists(self.status_file):
-            if time.monotonic() > deadline:
-                raise AssertionError("program did not end; screen:\n%s"
-                                     % "\n".join(self.screen()))
-            time.sleep(0.05)
+        wait_until(lambda: os.path.exists(self.status_file),
+                   "the program to end; screen", timeout, self._screen_text)
         with open(os.path.join(self.workdir, "rc")) as f:
             return int(f.read().strip())
 
     def running(self):
         return not os.path.exists(self.status_file)
 
+    def pid(self):
+        """The program's own process id."""
+        path = os.path.join(self.workdir, "pid")
+        def read():
+            try:
+                with open(path) as f:
+                    return int(f.read().strip() or 0)
+            except FileNotFoundError:
+                return 0
+        return wait_until(read, "the program's process id")
+
+    def signal(self, name):
+        """Sends the signal SIG`name` to the program, by its process id."""
+        os.kill(self.pid(), getattr(signal, "SIG" + name))
+
     def stty(self, which):
+        """The terminal settings "before" or "after" the program ran."""
         with open(os.path.join(self.workdir, "stty." + which)) as f:
             return f.read().strip()
+
+    def stty_now(self):
+        """The terminal settings at this moment."""
+        tty = self._tmux("display-message", "-p", "-t", "0", "#{pane_tty}").strip()
+        return subprocess.run(["stty", "-g", "-F", tty], check=True,
+                              capture_output=True, text=True).stdout.strip()
 
     def close(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"],
                        capture_output=True)
+        shutil.rmtree(self.workdir, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -141,7 +226,8 @@ def to_menu(term):
 
 
 def run_tests(tests):
-    """Runs each (name, function) and reports; exit status 1 on a failure."""
+    """Runs each (name, function) and reports; exit status 1 on a failure.
+    What each test made with temp_folder is removed after it."""
     failed = 0
     for name, test in tests:
         try:
@@ -151,4 +237,6 @@ def run_tests(tests):
             failed += 1
             print("FAIL", name)
             print(repr(error))
+        finally:
+            remove_temp_folders()
     raise SystemExit(1 if failed else 0)
