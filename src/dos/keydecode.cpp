@@ -58,14 +58,46 @@ int scan_of_tilde(int n) {
     }
 }
 
-// ESC [ params final; returns bytes used or 0 when incomplete.
-size_t decode_csi(const std::string& b, std::string& keys) {
-    size_t i = 2;
+bool is_final(char c) { return c >= 0x40 && c <= 0x7e; }
+
+// Index past the parameter and intermediate bytes of a sequence from `i`.
+size_t skip_parameters(const std::string& b, size_t i) {
     while (i < b.size() && b[i] >= 0x20 && b[i] <= 0x3f) ++i;
-    if (i >= b.size()) return 0;
+    return i;
+}
+
+// The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
+size_t decode_console_function(const std::string& b, bool complete, std::string& keys) {
+    if (b.size() < 4) return complete ? b.size() : 0;
+    if (b[3] >= 'A' && b[3] <= 'E') extended(keys, kF1 + (b[3] - 'A'));
+    return 4;
+}
+
+// ESC [ params final. A sequence broken off by a byte that cannot end it
+// is dropped up to that byte, so the key that byte starts still counts.
+size_t decode_csi(const std::string& b, bool complete, std::string& keys) {
+    if (b.size() > 2 && b[2] == '[') return decode_console_function(b, complete, keys);
+    size_t i = skip_parameters(b, 2);
+    if (i >= b.size()) return complete ? b.size() : 0;
+    if (!is_final(b[i])) return i;
     int first = std::atoi(b.c_str() + 2);
     int scan = b[i] == '~' ? scan_of_tilde(first) : scan_of_final(b[i]);
     if (scan != 0) extended(keys, scan);
+    return i + 1;
+}
+
+// ESC O params final; ESC O with nothing that can follow it is Alt+O
+// typed with Shift.
+size_t decode_ss3(const std::string& b, bool complete, std::string& keys) {
+    size_t i = skip_parameters(b, 2);
+    if (i >= b.size() && !complete) return 0;
+    if (i == 2 && (i >= b.size() || !is_final(b[i]))) {
+        extended(keys, letter_scancode('O'));
+        return 2;
+    }
+    if (i >= b.size()) return b.size();
+    if (!is_final(b[i])) return i;
+    if (int scan = scan_of_final(b[i])) extended(keys, scan);
     return i + 1;
 }
 
@@ -75,19 +107,8 @@ size_t decode_escape(const std::string& b, bool complete, std::string& keys) {
         keys.push_back(kEsc);
         return 1;
     }
-    if (b[1] == '[') {
-        size_t used = decode_csi(b, keys);
-        return used != 0 || !complete ? used : b.size();
-    }
-    if (b[1] == 'O') {
-        if (b.size() < 3) {
-            // Nothing came after it: Alt+O typed with Shift.
-            if (complete) extended(keys, letter_scancode('O'));
-            return complete ? 2 : 0;
-        }
-        if (int scan = scan_of_final(b[2])) extended(keys, scan);
-        return 3;
-    }
+    if (b[1] == '[') return decode_csi(b, complete, keys);
+    if (b[1] == 'O') return decode_ss3(b, complete, keys);
     if (int scan = letter_scancode(b[1])) {
         extended(keys, scan);
         return 2;

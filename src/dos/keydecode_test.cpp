@@ -53,7 +53,17 @@ TEST(KeyDecode, TerminalSequencesBecomeDosKeys) {
         {"\x1bq", ext(0x10)},
         {"\x1bm", ext(0x32)},
         {"\x1bO", ext(0x18)},
-        {"\x1b[99~x", "x"},
+        {"\x1b[[A", ext(0x3b)},           // the Linux console's F1 to F5
+        {"\x1b[[B", ext(0x3c)},
+        {"\x1b[[E", ext(0x3f)},
+        {"\x1bO5Q", ext(0x3c)},
+        {"\x1b[99~x", "x"},              // unknown sequences go whole
+        {"\x1b[[Zx", "x"},
+        {"\x1b[1;2Xx", "x"},
+        {"\x1b[?1;2cx", "x"},
+        {"\x1bO5zx", "x"},
+        {"\x1b[1\x1b[A", ext(0x48)},      // broken off: the next key stays
+        {"\x1bO\r", ext(0x18) + "\r"},
         {"\xc3\xa9", "\x82"},
         {"\xe2\x94\x80", "\xc4"},
         {"\xe2\x82\xac", ""},
@@ -80,6 +90,8 @@ TEST(KeyDecode, IncompleteSequenceWaitsForMore) {
     EXPECT_EQ(decode_key("\x1b[1", false, 0x7f, keys), 0u);
     EXPECT_EQ(decode_key("\xe2\x94", false, 0x7f, keys), 0u);
     EXPECT_EQ(decode_key("\x1bO", false, 0x7f, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b[[", false, 0x7f, keys), 0u);
+    EXPECT_EQ(decode_key("\x1bO5", false, 0x7f, keys), 0u);
     EXPECT_TRUE(keys.empty());
 }
 
