@@ -1,5 +1,8 @@
 #include "select/criteria.h"
 
+#include "catalogue/catalogue.h"
+#include "console/console.h"
+#include "console/screen.h"
 #include "names/lists.h"
 
 SelectionCriteria criteria;
@@ -13,4 +16,16 @@ void freecriteria() {
                              &criteria.rejsubdir, &criteria.rejdisk, &criteria.rejcomment, &criteria.rejcat}) {
         pattern->reset();
     }
+}
+
+int gather(int (*leftout)(uint16_t file), const char* nomatch) {
+    putstr("Selecting...", 1);
+    nselected = 0;
+    for (uint16_t i = 0; i < catalogue.nf; ++i) {
+        if (!leftout(i)) catalogue.worklist[nselected++] = i;
+    }
+    newline(1);
+    if (nselected > 0) return 0;
+    message(nomatch, kMsgNoBeep);
+    return 1;
 }

@@ -39,3 +39,8 @@ extern uint16_t nselected;
 
 // Frees every list and pattern of the criteria and clears them.
 void freecriteria();
+
+// "Selecting...": puts every file index that `leftout` keeps into worklist,
+// in catalogue order, and counts them in nselected. 0 when there is at
+// least one; else shows `nomatch` and returns 1.
+int gather(int (*leftout)(uint16_t file), const char* nomatch);
