@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "config/limits.h"
 #include "console/screen.h"
 #include "dos/memory.h"
 #include "names/lists.h"
@@ -12,6 +13,8 @@ namespace {
 
 // Free core above which the larger default limits are taken.
 constexpr uint32_t kSmallCore = 119000;
+
+Limits chosen_limits;
 
 void set_exception_default() {
     freelist(conf.exceptlist);
@@ -30,9 +33,8 @@ void set_drive_defaults() {
 
 void defconf() {
     bool roomy = coreleft() > kSmallCore;
-    conf.maxnf = roomy ? 3000 : 1000;
-    conf.maxnv = roomy ? 300 : 100;
-    conf.maxns = roomy ? 600 : 200;
+    chosen_limits = roomy ? Limits{3000, 300, 600} : Limits{1000, 100, 200};
+    setlimits(chosen_limits);
     conf.prwidth = 80;
     conf.prlines = 60;
     conf.lmargin = 0;
@@ -48,6 +50,8 @@ void defconf() {
     set_exception_default();
     set_drive_defaults();
 }
+
+Limits deflimits() { return chosen_limits; }
 
 void resetconf() {
     freelist(conf.exceptlist);

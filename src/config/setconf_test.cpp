@@ -35,7 +35,7 @@ TEST_F(StartUp, ReadsTheConfigurationSizesTheTablesAndLoadsTheDatabase) {
     cnfname = core_strdup("C:\\TEST.CNF");
     dbname = core_strdup("C:\\CAT.DIR");
     dbname_given = 1;
-    setconf_startup();
+    setconf(SetconfMode::startup);
     std::string shown = plain(console());
     EXPECT_NE(shown.find("Configuration initialized from file C:\\TEST.CNF\r\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Loading from C:\\CAT.DIR..."), std::string::npos) << shown;
@@ -51,7 +51,7 @@ TEST_F(StartUp, MissingConfigurationLeavesDefaultsAndNoDatabase) {
     setenv("MRVLCNF", "C:\\CNF\\", 1);
     dbname_given = 1;
     type(" ");
-    setconf_startup();
+    setconf(SetconfMode::startup);
     std::string shown = plain(console());
     EXPECT_NE(shown.find("\r\nConfiguration file C:\\CNF\\MARVOLAN.CNF not found, configuration unchanged"
                          " - hit any key"),
@@ -68,7 +68,7 @@ TEST_F(StartUp, MissingConfigurationLeavesDefaultsAndNoDatabase) {
 TEST_F(StartUp, CommandLineNameTakesMissingPartsFromTheDefault) {
     cnfname = core_strdup("C:\\SETUP\\");
     type(" ");
-    setconf_startup();
+    setconf(SetconfMode::startup);
     EXPECT_NE(console().find("Configuration file C:\\SETUP\\MARVOLAN.CNF not found"), std::string::npos);
 }
 
@@ -77,7 +77,7 @@ TEST_F(StartUp, TablesThatDoNotFitLetTheUserLeave) {
     cnfname = core_strdup("C:\\BIG.CNF");
     core_setbudget(200000);
     type("\x1b");
-    EXPECT_EXIT(setconf_startup(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(setconf(SetconfMode::startup), testing::ExitedWithCode(1), "");
 }
 
 TEST_F(StartUp, TablesThatDoNotFitLeaveNoDatabaseWhenTheUserGoesOn) {
@@ -88,7 +88,7 @@ TEST_F(StartUp, TablesThatDoNotFitLeaveNoDatabaseWhenTheUserGoesOn) {
     dbname_given = 1;
     core_setbudget(200000);
     type("x");
-    setconf_startup();
+    setconf(SetconfMode::startup);
     std::string shown = plain(console());
     EXPECT_NE(shown.find("\aNot enough memory.  Try again with smaller limits, \aESC to abort"
                          "\a (back to DOS), any other key to continue: "),

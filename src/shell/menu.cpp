@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
+#include "config/setconf.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
@@ -78,6 +79,10 @@ void dispatch(int key) {
             break;
         case 'G':
             getktz();
+            break;
+        case 'O':
+            setconf(SetconfMode::review);
+            menushown = 0;
             break;
         case 'Q':
             askquit();

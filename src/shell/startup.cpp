@@ -109,6 +109,6 @@ int talbrick_main(int argc, char** argv) {
     catalogue.nf = catalogue.nv = 0;
     take_arguments(argc, argv);
     initcats();
-    setconf_startup();
+    setconf(SetconfMode::startup);
     menuloop();
 }
