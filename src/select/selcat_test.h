@@ -1,4 +1,4 @@
-// Selection tests: a small catalogue of three disks, and the dialogs run on
+// Selection tests: a small catalogue of four disks (the last one empty), and the dialogs run on
 // it with the keys typed.
 #pragma once
 
@@ -32,6 +32,7 @@ file OLD.ARC 5000 2006-01-01                          # 10
 disk GAMES date=2005-07-01
 file WS.COM 100 1980-01-02 category=games             # 11
 file EMPTY 0 1988-07-04                               # 12
+disk SPARE date=1990-01-01
 )";
 
 using Indices = std::vector<uint16_t>;
