@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "catalogue/textstore.h"
+
 #include "console/console.h"
 #include "console/screen.h"
 #include "dos/memory.h"
@@ -12,19 +14,13 @@ Catalogue catalogue;
 
 namespace {
 
-// Releases and forgets the strings below the counts, so that a later load
-// never sees a pointer to a released string.
+// Releases the strings and forgets them, so that a later load never sees a
+// pointer to a released string.
 void releasestrings() {
     Catalogue& c = catalogue;
-    for (uint32_t i = 0; i < c.ns; ++i) {
-        core_free(c.dirnames[i]);
-        c.dirnames[i] = nullptr;
-    }
-    for (uint32_t i = 0; i < c.nf; ++i) {
-        core_free(c.files[i].comment);
-        core_free(c.files[i].category);
-        c.files[i].comment = c.files[i].category = nullptr;
-    }
+    releasetexts();
+    for (uint32_t i = 0; i < c.ns; ++i) c.dirnames[i] = nullptr;
+    for (uint32_t i = 0; i < c.nf; ++i) c.files[i].comment = c.files[i].category = nullptr;
     c.nf = c.nv = c.ns = 0;
 }
 
@@ -81,9 +77,8 @@ int emptycat() {
     Catalogue& c = catalogue;
     releasestrings();
     if (c.dirnames == nullptr) return 1;   // no tables held
-    CoreStr root = core_strdup("Root");
-    if (!root) return 1;
-    c.dirnames[0] = root.release();
+    c.dirnames[0] = keeptext("Root", 4);
+    if (c.dirnames[0] == nullptr) return 1;
     c.diraux[0] = 0;
     c.ns = 1;
     return 0;

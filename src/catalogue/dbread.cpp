@@ -1,12 +1,11 @@
 // The database file: header, disks, subdirectories and files, read in one
-// pass. Fixed parts are blocks, text fields go through fgetstr.
+// pass. Fixed parts are blocks, text fields follow fgetstr's rule.
 #include "catalogue/dbread.h"
 
 #include <cstring>
 
 #include "catalogue/catalogue.h"
-#include "dos/memory.h"
-#include "output/textfield.h"
+#include "catalogue/textstore.h"
 #include "state/configuration.h"
 
 namespace {
@@ -18,30 +17,32 @@ uint32_t le32(const uint8_t* p) { return le16(p) | static_cast<uint32_t>(le16(p 
 
 // A stored word; FFFFh reads as the end of the file, as the writer's word
 // reader returned it.
-bool readword(FILE* fp, uint16_t& value) {
-    int lo = std::getc(fp);
-    int hi = std::getc(fp);
+bool readword(DbStream& s, uint16_t& value) {
+    int lo = dbs_getc(s);
+    int hi = dbs_getc(s);
     if (lo == EOF || hi == EOF) return false;
     value = static_cast<uint16_t>(lo | hi << 8);
     return value != 0xffff;
 }
 
-// A text field into a string of the core budget.
-LoadResult readtext(FILE* fp, char*& into) {
+// A text field into a string of the core budget, read in place when the
+// last block of strings has room for the longest one.
+LoadResult readtext(DbStream& s, char*& into) {
     char text[kTextCapacity];
-    if (fgetstr(text, kTextCapacity, fp) == nullptr) return LoadResult::readerror;
-    CoreStr copy = core_strdup(text);
-    if (!copy) return LoadResult::outofcore;
-    into = copy.release();
-    return LoadResult::loaded;
+    char* room = textroom(kTextCapacity);
+    int length = dbs_getstr(s, room != nullptr ? room : text, kTextCapacity);
+    if (length < 0) return LoadResult::readerror;
+    size_t n = static_cast<size_t>(length);
+    into = room != nullptr ? keepinroom(n) : keeptext(text, n);
+    return into == nullptr ? LoadResult::outofcore : LoadResult::loaded;
 }
 
 // A comment or category: a presence byte, a blank for none.
-LoadResult readoptional(FILE* fp, char*& into) {
-    int mark = std::getc(fp);
+LoadResult readoptional(DbStream& s, char*& into) {
+    int mark = dbs_getc(s);
     if (mark == EOF || mark == 0xff) return LoadResult::readerror;
     if (mark == ' ') return LoadResult::loaded;
-    return readtext(fp, into);
+    return readtext(s, into);
 }
 
 // Tables that are not held have room for nothing.
@@ -49,13 +50,13 @@ bool fits(uint16_t count, uint16_t limit) {
     return catalogue.files != nullptr && count <= limit;
 }
 
-LoadResult readheader(FILE* fp, LoadState& st, bool& format1) {
+LoadResult readheader(DbStream& s, LoadState& st, bool& format1) {
     char text[9];
-    if (fgetstr(text, 9, fp) == nullptr) return LoadResult::readerror;
+    if (dbs_getstr(s, text, 9) < 0) return LoadResult::readerror;
     if (std::strcmp(text, "MARVOLAN") != 0) return LoadResult::notmarvolan;
-    if (fgetstr(text, 7, fp) == nullptr) return LoadResult::readerror;
+    if (dbs_getstr(s, text, 7) < 0) return LoadResult::readerror;
     format1 = text[0] == '1';
-    if (!readword(fp, st.nv) || !readword(fp, st.ns) || !readword(fp, st.nf)) {
+    if (!readword(s, st.nv) || !readword(s, st.ns) || !readword(s, st.nf)) {
         return LoadResult::readerror;
     }
     if (!fits(st.nv, conf.maxnv) || !fits(st.ns, conf.maxns) || !fits(st.nf, conf.maxnf)) {
@@ -66,11 +67,11 @@ LoadResult readheader(FILE* fp, LoadState& st, bool& format1) {
 
 // The volume as C's line reader takes it (a line feed stops it early and
 // stays in the name), then the 15 bytes of numbers.
-bool readdisk(FILE* fp, DiskRecord& d) {
+bool readdisk(DbStream& s, DiskRecord& d) {
     d = DiskRecord{};
     uint8_t raw[15];
-    if (std::fgets(d.volume, sizeof d.volume, fp) == nullptr) return false;
-    if (std::fread(raw, 1, sizeof raw, fp) != sizeof raw) return false;
+    if (dbs_gets(s, d.volume, sizeof d.volume) == nullptr) return false;
+    if (dbs_read(s, raw, sizeof raw) != sizeof raw) return false;
     d.total = le32(raw);
     d.free = le32(raw + 4);
     d.nfiles = le16(raw + 8);
@@ -82,9 +83,14 @@ bool readdisk(FILE* fp, DiskRecord& d) {
 
 // The fixed part of a file entry. What arrived of a short block stays in
 // the record, so that the error message can name the failing file.
-bool readfixed(FILE* fp, FileRecord& f) {
-    uint8_t raw[25] = {};
-    size_t got = std::fread(raw, 1, sizeof raw, fp);
+bool readfixed(DbStream& s, FileRecord& f) {
+    uint8_t block[25] = {};
+    size_t got = sizeof block;
+    const uint8_t* raw = dbs_take(s, sizeof block);
+    if (raw == nullptr) {
+        got = dbs_read(s, block, sizeof block);
+        raw = block;
+    }
     std::memcpy(f.name, raw, sizeof f.name);
     std::memcpy(f.ext, raw + 9, sizeof f.ext);
     // A name without its NUL would run into the next field.
@@ -95,23 +101,23 @@ bool readfixed(FILE* fp, FileRecord& f) {
     f.size = le32(raw + 17);
     f.disk = le16(raw + 21);
     f.dir = le16(raw + 23);
-    return got == sizeof raw;
+    return got == sizeof block;
 }
 
-LoadResult readfile(FILE* fp, FileRecord& f, bool format1) {
+LoadResult readfile(DbStream& s, FileRecord& f, bool format1) {
     f = FileRecord{};
-    if (!readfixed(fp, f)) return LoadResult::readerror;
-    LoadResult r = readoptional(fp, f.comment);
+    if (!readfixed(s, f)) return LoadResult::readerror;
+    LoadResult r = readoptional(s, f.comment);
     if (r != LoadResult::loaded || format1) return r;
-    return readoptional(fp, f.category);
+    return readoptional(s, f.category);
 }
 
-LoadResult readdirs(FILE* fp, LoadState& st) {
+LoadResult readdirs(DbStream& s, LoadState& st) {
     Catalogue& c = catalogue;
     for (uint32_t i = 0; i < st.ns; ++i) {
-        if (!readword(fp, c.diraux[i])) return LoadResult::readerror;
+        if (!readword(s, c.diraux[i])) return LoadResult::readerror;
         c.ns = static_cast<uint16_t>(i + 1);
-        LoadResult r = readtext(fp, c.dirnames[i]);
+        LoadResult r = readtext(s, c.dirnames[i]);
         if (r != LoadResult::loaded) return r;
         st.dir = static_cast<int32_t>(i);
     }
@@ -120,22 +126,22 @@ LoadResult readdirs(FILE* fp, LoadState& st) {
 
 }  // namespace
 
-LoadResult readcatalogue(FILE* fp, LoadState& st) {
+LoadResult readcatalogue(DbStream& s, LoadState& st) {
     Catalogue& c = catalogue;
     bool format1 = false;
-    LoadResult r = readheader(fp, st, format1);
+    LoadResult r = readheader(s, st, format1);
     if (r != LoadResult::loaded) return r;
     for (uint32_t i = 0; i < st.nv; ++i) {
         st.disk = static_cast<int32_t>(i);
-        if (!readdisk(fp, c.disks[i])) return LoadResult::readerror;
+        if (!readdisk(s, c.disks[i])) return LoadResult::readerror;
         c.nv = static_cast<uint16_t>(i + 1);
     }
-    r = readdirs(fp, st);
+    r = readdirs(s, st);
     if (r != LoadResult::loaded) return r;
     for (uint32_t i = 0; i < st.nf; ++i) {
         st.file = static_cast<int32_t>(i);
         c.nf = static_cast<uint16_t>(i + 1);
-        r = readfile(fp, c.files[i], format1);
+        r = readfile(s, c.files[i], format1);
         if (r != LoadResult::loaded) return r;
     }
     return LoadResult::loaded;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+
+#include "catalogue/dbstream.h"
 
 enum class LoadResult { loaded, notmarvolan, toolarge, readerror, outofcore };
 
@@ -17,4 +18,4 @@ struct LoadState {
 // Reads the whole file into the catalogue, which freecat has emptied. The
 // counts of the catalogue follow the entries read, so that whatever was
 // read is released again by emptycat.
-LoadResult readcatalogue(FILE* fp, LoadState& st);
+LoadResult readcatalogue(DbStream& s, LoadState& st);

@@ -21,8 +21,6 @@ CoreStr dbname;
 
 namespace {
 
-constexpr size_t kReadBuffer = 2048;
-
 void outofcore() { message("Out of core in routine getktz, quit and restart recommended", 0); }
 
 // Replaces dbname by a completed name; false (dbname unchanged) when out of
@@ -94,13 +92,15 @@ void report(LoadResult r, const LoadState& st) {
 // Reads the open file through a buffer of the core budget, closes it and
 // reports how it went.
 LoadResult load(FILE* fp, LoadState& st) {
-    void* buffer = core_alloc(kReadBuffer);
+    void* buffer = core_alloc(kDbBuffer);
     LoadResult r = LoadResult::outofcore;
-    if (buffer != nullptr && std::setvbuf(fp, static_cast<char*>(buffer), _IOFBF, kReadBuffer) == 0) {
+    DbStream s;
+    if (buffer != nullptr) {
+        dbs_attach(s, fp, static_cast<uint8_t*>(buffer));
         std::snprintf(msgbuf, sizeof msgbuf, "\nLoading from %s...", dbname.get());
         putstr(msgbuf, 1);
         setcursor(1);
-        r = readcatalogue(fp, st);
+        r = readcatalogue(s, st);
     }
     if (r != LoadResult::loaded) {
         report(r, st);

@@ -230,6 +230,29 @@ TEST_F(LoaderTest, SecondLoadReleasesTheFirstAndReusesTheTables) {
     EXPECT_EQ(coreleft(), before + 5);   // "Root" went too
 }
 
+TEST_F(LoaderTest, ManyLongFieldsLoadWholeAndGoBackToTheBudget) {
+    std::string description = "disk WORK\n", expected;
+    for (int i = 0; i < 90; ++i) {
+        std::string comment = std::to_string(i) + std::string(static_cast<size_t>(150 + i), 'a' + i % 26);
+        std::string category = "Group " + std::to_string(i % 7);
+        description += "file F" + std::to_string(i) + ".COM 1 1988-01-01 comment=" + comment + " category=\"" +
+                       category + "\"\n";
+        expected += comment + "|" + category + "\n";
+    }
+    mkcat("CAT.DIR", description);
+    dbname = core_strdup("C:\\CAT.DIR");   // the name is held too
+    uint32_t before = coreleft();
+    EXPECT_EQ(load("C:\\CAT.DIR"), kLoading + kReady);
+    std::string loaded;
+    for (uint32_t i = 0; i < catalogue.nf; ++i) {
+        loaded += std::string(catalogue.files[i].comment) + "|" + catalogue.files[i].category + "\n";
+    }
+    EXPECT_EQ(loaded, expected);
+    EXPECT_LT(coreleft(), before - 90 * 150);
+    freecat();
+    EXPECT_EQ(coreleft(), before + 5);   // "Root" went too
+}
+
 TEST_F(LoaderTest, TypedNameTakesTheMissingPartsFromTheCurrentName) {
     mkcat("CAT/OTHER.DIR", kTwoDisks);
     dbname = core_strdup("C:\\CAT\\MARVOLAN.DIR");
