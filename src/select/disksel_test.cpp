@@ -24,13 +24,8 @@ Indices join(Indices a, const Indices& b) {
     return a;
 }
 
-struct Case {
-    const char* keys;
-    Indices kept;
-};
-
 TEST_F(DiskSelectTest, TheDisksChosenBringAllTheirFiles) {
-    const Case cases[] = {
+    const Selection cases[] = {
         {"\r", all()},
         {"0\r", all()},
         {"1\rWORK\r", kWork},
@@ -45,7 +40,7 @@ TEST_F(DiskSelectTest, TheDisksChosenBringAllTheirFiles) {
         {"2 0\r7/1/05\r7/1/05\r", kGames},
         {"1x\rGAMES\r", kGames},
     };
-    for (const Case& c : cases) {
+    for (const Selection& c : cases) {
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(select(c.keys), 0) << shown;
         EXPECT_EQ(kept(), c.kept);

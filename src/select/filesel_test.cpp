@@ -20,13 +20,8 @@ class FileSelectTest : public SelectTest {
     int select(const std::string& keys) { return dialog(selectfiles, keys); }
 };
 
-struct Case {
-    const char* keys;
-    Indices kept;
-};
-
 TEST_F(FileSelectTest, EachOptionAloneAndTogether) {
-    const Case cases[] = {
+    const Selection cases[] = {
         {"\r", all()},
         {"0\r", all()},
         {"1\r*.COM\r\r", {3, 5, 9, 11}},
@@ -74,7 +69,7 @@ TEST_F(FileSelectTest, EachOptionAloneAndTogether) {
     };
     type("*.DOC\rREADME\r\r");
     conf.exceptlist = GET_LIST();
-    for (const Case& c : cases) {
+    for (const Selection& c : cases) {
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(select(c.keys), 0) << shown;
         EXPECT_EQ(kept(), c.kept);

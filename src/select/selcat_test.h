@@ -37,6 +37,12 @@ disk SPARE date=1990-01-01
 
 using Indices = std::vector<uint16_t>;
 
+// A dialog that succeeds: the keys and the files it selects.
+struct Selection {
+    const char* keys;
+    Indices kept;
+};
+
 // A dialog that fails: the keys and what it showed after its menu.
 struct Refusal {
     const char* keys;
