@@ -43,12 +43,20 @@ bool input_waiting(int timeout_ms) {
     return r > 0;
 }
 
-// Reads what standard input has; false at end of input.
+bool input_is_terminal() {
+    static bool terminal = isatty(STDIN_FILENO);
+    return terminal;
+}
+
+// Reads what standard input has; false at end of input. A pipe or file is
+// read a byte at a time, so that what the program has not asked for yet is
+// still there for a shell it starts.
 bool read_input() {
     char buf[256];
+    size_t wanted = input_is_terminal() ? sizeof buf : 1;
     ssize_t n;
     do {
-        n = ::read(STDIN_FILENO, buf, sizeof buf);
+        n = ::read(STDIN_FILENO, buf, wanted);
     } while (n < 0 && errno == EINTR);
     if (n <= 0) return false;
     raw_bytes.append(buf, static_cast<size_t>(n));
@@ -110,7 +118,9 @@ int dos_kbhit() {
     return 0xff;
 }
 
+// Only keys typed ahead at a terminal go: a script's input is never lost.
 void dos_flushkb() {
+    if (!queue_only && !input_is_terminal()) return;
     while (!queue_only && input_waiting(0) && read_input()) {
     }
     raw_bytes.clear();

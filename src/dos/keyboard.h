@@ -10,7 +10,8 @@
 int dos_getch();     // function 07h: next key byte, waits for one
 int dos_kbhit();     // function 0Bh: non-zero when a key waits; a waiting
                      // Ctrl-C is taken and the break handler called
-void dos_flushkb();  // function 0Ch: discards the type-ahead
+void dos_flushkb();  // function 0Ch: discards the keys typed ahead at a
+                     // terminal (input from a pipe or file stays)
 
 // The Ctrl-Break handler (interrupt 23h); SIGINT calls it too.
 void dos_setbreak(void (*handler)());

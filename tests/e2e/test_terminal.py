@@ -1,0 +1,41 @@
+"""The terminal layer as users meet it: output seen before every wait,
+scripts on standard input, signals, sizes and the shell of S."""
+
+import os
+import subprocess
+
+from tmuxterm import parse_args, run_tests
+
+ARGS = parse_args()
+
+
+def scripted(keys, **env):
+    """Runs the program on the example catalogue with `keys` on a pipe;
+    returns what it wrote."""
+    env = dict(os.environ, TALBRICK_DRIVES="C=" + ARGS.examples, **env)
+    command = [ARGS.talbrick, "C:\\MARVOLAN.CNF", "C:\\MARVOLAN.DIR"]
+    done = subprocess.run(command, input=keys, capture_output=True,
+                          env=env, cwd=ARGS.examples, timeout=60)
+    assert done.returncode == 0, done.returncode
+    return done.stdout
+
+
+def test_keys_from_a_pipe_after_what_still_run():
+    # z for What?, x the key it waits for, then d.
+    shown = scripted(b"zxd")
+    what = shown.find(b"What?")
+    stats = shown.find(b"bytes of (contiguous) core remaining.")
+    assert 0 <= what < stats, shown
+
+
+def test_shell_of_s_gets_the_rest_of_the_script():
+    shown = scripted(b"secho from-the-shell\nexit\nd", COMSPEC="/bin/bash")
+    loading = shown.find(b"Loading secondary copy of COMMAND.COM")
+    echoed = shown.find(b"from-the-shell\n")
+    stats = shown.find(b"bytes of (contiguous) core remaining.")
+    assert 0 <= loading < echoed < stats, shown
+    assert b"Unable to load COMMAND.COM" not in shown, shown
+
+
+run_tests([(name, fn) for name, fn in sorted(globals().items())
+           if name.startswith("test_")])
