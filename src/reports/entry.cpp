@@ -1,0 +1,161 @@
+// Composing the entries of a listing into the page image.
+#include "reports/entry.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "catalogue/access.h"
+#include "reports/datetime.h"
+#include "reports/listing.h"
+#include "reports/pageimage.h"
+#include "state/configuration.h"
+
+namespace {
+
+int len(const char* s) { return static_cast<int>(std::strlen(s)); }
+
+const char* commentof(const FileRecord& f) { return conf.prcomment ? f.comment : nullptr; }
+const char* categoryof(const FileRecord& f) { return conf.prcategory ? f.category : nullptr; }
+
+// Comment records have no ARC field, whatever their disk field says.
+bool showsarc(const FileRecord& f) { return conf.prarc && isarcmember(f) && f.name[0] != '\0'; }
+
+void slotprintf(const char* format, unsigned a, unsigned b = 0, unsigned c = 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    slotput(text);
+}
+
+void fixedfields(int kind, uint32_t file, uint16_t prev) {
+    const FileRecord& f = fileat(file);
+    char text[32];
+    if (kind == kCovers) slotput("  ");
+    std::snprintf(text, sizeof text, "%-9s%-3s", f.name, f.ext);
+    slotput(text);
+    if (conf.dupflag) {
+        const FileRecord& p = fileat(prev);
+        slotput(prev != kNoPrev && std::strcmp(p.name, f.name) == 0 && std::strcmp(p.ext, f.ext) == 0 ? "*" : " ");
+    }
+    if (conf.prsize) slotprintf("%8u", f.size);
+    if (!conf.prdate) return;
+    FileDateTime dt = unpackdt(file);
+    datefieldtext(dt, text, sizeof text);
+    slotput(text);
+    if (!conf.prtime) return;
+    slotprintf("  %2u:%02u", dt.hour, dt.minute);
+    if (conf.prsecs) slotprintf(":%02u", dt.seconds);
+}
+
+// The label that stands in the fixed fields of a comment record.
+void commentlabel(uint32_t file) {
+    const FileRecord& f = fileat(file);
+    bool disk = f.dir == 0;
+    const char* name = disk ? diskof(file).volume : dirof(file);
+    bool shown = disk ? conf.prvol : conf.prdir;
+    bool labelled = shown || (disk ? page.F > 23 : len(name) + 12 < page.F);
+    int s = page.F;
+    if (labelled) {
+        slotput(disk ? "Volume label" : "Subdirectory");
+        s -= 12;
+    }
+    if (shown) {
+        slotblanks(s);
+        return;
+    }
+    if (labelled) {
+        slotput(" ");
+        --s;
+    }
+    if (s <= 0) return;
+    slotputn(name, s);
+    slotblanks(s - len(name));
+}
+
+void volumeanddir(uint32_t file) {
+    const FileRecord& f = fileat(file);
+    if (conf.prvol) {
+        char text[16];
+        std::snprintf(text, sizeof text, "  %-11s", diskof(file).volume);
+        slotput(text);
+    }
+    if (conf.prdir) {
+        slotput(" ");
+        slotput(dirof(file));
+    }
+    if (showsarc(f)) {
+        if (!conf.prdir) slotput("  ");
+        slotput("[");
+        slotput(fileat(containerof(file)).name);
+        slotput(".ARC]");
+    }
+}
+
+// A comment or category field: "  text" or "  (text)", n characters shown.
+void textfield(const char* text, int n, bool bracket) {
+    if (n <= 0) return;
+    slotput(bracket ? "  (" : "  ");
+    slotputn(text, n);
+    if (bracket) slotput(")");
+}
+
+// Truncate mode: both fields on the first line, cut so that it ends at cw.
+void truncatedtexts(const FileRecord& f, int w) {
+    if (const char* c = commentof(f)) {
+        int excess = w + len(c) + 2 - page.g.cw;
+        textfield(c, len(c) - (excess > 0 ? excess : 0), false);
+        w += len(c) + 2;
+    }
+    if (const char* k = categoryof(f)) {
+        int excess = w + len(k) + 4 - page.g.cw;
+        textfield(k, len(k) - (excess > 0 ? excess : 0), true);
+    }
+}
+
+void placedtexts(const FileRecord& f, const EntryPlan& plan) {
+    if (const char* c = commentof(f)) {
+        if (plan.commentline) finishline();
+        textfield(c, len(c), false);
+    }
+    if (const char* k = categoryof(f)) {
+        if (plan.categoryline) finishline();
+        textfield(k, len(k), true);
+    }
+}
+
+// Whether a text of `extra` more characters stays on the line of width w.
+bool staysbeside(int w, int extra) { return conf.oneline && w + extra <= page.g.cw; }
+
+}  // namespace
+
+EntryPlan planentry(uint32_t file) {
+    const FileRecord& f = fileat(file);
+    int w = page.B;
+    if (conf.prdir) w += len(dirof(file)) + 1;
+    if (showsarc(f)) w += len(fileat(containerof(file)).name) + 6 + (conf.prdir ? 0 : 2);
+    EntryPlan plan{static_cast<uint16_t>(w), false, false};
+    if (conf.truncate) return plan;
+    if (const char* c = commentof(f)) {
+        plan.commentline = !staysbeside(w, len(c) + 2);
+        w = plan.commentline ? len(c) + 2 : w + len(c) + 2;
+    }
+    if (const char* k = categoryof(f)) plan.categoryline = !staysbeside(w, len(k) + 4);
+    return plan;
+}
+
+int entrylines(const EntryPlan& plan) { return 1 + plan.commentline + plan.categoryline; }
+
+void composeentry(int kind, uint32_t file, uint16_t prev, const EntryPlan& plan) {
+    const FileRecord& f = fileat(file);
+    if (f.name[0] == '\0') {
+        commentlabel(file);
+    } else {
+        fixedfields(kind, file, prev);
+    }
+    volumeanddir(file);
+    if (conf.truncate) {
+        truncatedtexts(f, plan.base);
+    } else {
+        placedtexts(f, plan);
+    }
+    finishline();
+}

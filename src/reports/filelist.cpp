@@ -1,0 +1,139 @@
+// filelist: the report from the page image to the last page.
+#include <cstdint>
+
+#include "catalogue/access.h"
+#include "catalogue/catalogue.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "output/output.h"
+#include "reports/backups.h"
+#include "reports/entry.h"
+#include "reports/geometry.h"
+#include "reports/listing.h"
+#include "reports/pageimage.h"
+#include "reports/profile.h"
+#include "select/compare.h"
+#include "select/criteria.h"
+#include "select/filesel.h"
+#include "select/sortfiles.h"
+#include "select/sortkeys.h"
+#include "state/configuration.h"
+#include "state/state.h"
+#include "state/target.h"
+
+namespace {
+
+void outofcore() { message("Not enough memory to format page in core", 0); }
+
+// Selection and order of the kind; 0 when there is something to print.
+int choosefiles(int kind) {
+    if (kind == kBackups) {
+        if (askcheckdisk() != 0 || selectfiles() != 0) return 1;
+        presetbackupkeys();
+        if (sortfiles(1) != 0) return 1;
+        sortkeys[0].key = 0;
+        return 0;
+    }
+    if (selectfiles() != 0 || sortfiles(0) != 0) return 1;
+    nsortkeys = 1;
+    return 0;
+}
+
+// The output step, and the geometry it leaves. 0 when the stream is open.
+int opentarget() {
+    target.pagelines = page.g.L;
+    target.margin = page.g.M;
+    target.usewidth = page.g.W;
+    if (opendest(0, 0, 0) != 0) return 1;
+    page.g.M = static_cast<uint16_t>(target.margin);
+    if (target.pagelines == page.g.L) return 0;
+    // A disk file without headers: one page of kNoLimit lines.
+    pagefree();
+    page.g.L = static_cast<uint16_t>(target.pagelines);
+    if (pagealloc()) return 0;
+    outofcore();
+    closedest();
+    return 1;
+}
+
+int blanklinecount(int kind, bool toscreen) {
+    int key = sortkeys[0].key;
+    if (key == 0) return 0;
+    int def = key == kKeyExt || key == kKeyDisk || key == kKeySubdir || key == kKeyCategory;
+    if (toscreen || kind == kBackups) return def;
+    putstr("How many blank lines do you want when first sort key changes? ", 1);
+    return static_cast<int>(getnumber(def));
+}
+
+void blanklines(int count) {
+    for (int written = 0; written < count && page.l <= page.g.L; ++written) {
+        finishline();
+        ++page.l;
+    }
+}
+
+uint16_t diskindex(uint16_t file) { return fileat(file).disk & kDiskIndex; }
+
+void composeall(int kind, bool toscreen, int blanks) {
+    const uint16_t* list = catalogue.worklist;
+    uint16_t prev = kNoPrev;
+    uint16_t start = 0;
+    BackupScan scan;
+    for (uint16_t p = 0; p < nselected && !page.aborted; ++p) {
+        uint16_t i = list[p];
+        if (p > 0 && diskindex(i) != diskindex(list[p - 1])) start = p;
+        if (kind == kBackups && !withoutbackup(p, scan)) continue;
+        if (kind == kCovers && fileat(i).name[0] == '\0' && fileat(i).dir == 0) continue;
+        if (keychanged(prev, i)) blanklines(blanks);
+        EntryPlan plan = planentry(i);
+        page.l = static_cast<uint16_t>(page.l + entrylines(plan));
+        if (page.l > page.g.L) {
+            if (nextcol(kind, page.C, page.l, diskindex(i), 0, start, toscreen) != 0) return;
+            page.l = static_cast<uint16_t>(page.l + entrylines(plan));
+        }
+        if (page.aborted) return;
+        composeentry(kind, i, prev, plan);
+        prev = i;
+    }
+}
+
+void endreport(int kind, bool toscreen) {
+    if (!page.aborted && !page.failed) putpage(toscreen, kind, page.C);
+    if (page.failed) return;
+    if (toscreen) {
+        if (!conf.expert) menuwait();
+        return;
+    }
+    if (target.headers) putcontrol(profile.deinit);
+    closedest();
+}
+
+}  // namespace
+
+int preparepage(int kind) {
+    page = PageImage{};
+    uint16_t lines = static_cast<uint16_t>(conf.prlines);
+    if (setgeometry(lines, static_cast<uint16_t>(conf.lmargin), conf.prwidth, columns) != 0) return 1;
+    setwidths(kind);
+    if (pagealloc()) return 0;
+    outofcore();
+    return 1;
+}
+
+void printlisting(int kind) {
+    if (opentarget() != 0) return;
+    bool toscreen = target.dest == 'S';
+    int blanks = blanklinecount(kind, toscreen);
+    if (target.dest == 'P') readyprinter();
+    if (target.headers && !toscreen) putcontrol(kind == kCovers ? profile.coverinit : profile.init);
+    uint16_t first = nselected > 0 ? diskindex(catalogue.worklist[0]) : 0;
+    if (nextcol(kind, page.C, page.l, first, 0, 0, toscreen) == 0) composeall(kind, toscreen, blanks);
+    endreport(kind, toscreen);
+}
+
+void filelist(int kind) {
+    if (preparepage(kind) != 0) return;
+    if (choosefiles(kind) == 0) printlisting(kind);
+    pagefree();
+}

@@ -1,0 +1,36 @@
+// Page geometry and entry widths.
+#include "reports/geometry.h"
+
+#include <cstdio>
+
+#include "console/console.h"
+#include "reports/listing.h"
+#include "state/configuration.h"
+
+int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns) {
+    if (columns < 1 || columns > kMaxColumns) {
+        std::snprintf(msgbuf, sizeof msgbuf, "Number of columns must be 1 to %d", kMaxColumns);
+        message(msgbuf, 0);
+        return 1;
+    }
+    int cw = (width - margin + 2) / static_cast<int>(columns) - 2;
+    if (cw < 1) {
+        std::snprintf(msgbuf, sizeof msgbuf, "Printer width %d with margin %u leaves no room for %u columns",
+                      width, margin, columns);
+        message(msgbuf, 0);
+        return 1;
+    }
+    page.g = PageGeometry{lines, margin, static_cast<uint16_t>(columns), static_cast<uint16_t>(cw),
+                          static_cast<uint16_t>((cw + 2) * static_cast<int>(columns) - 2)};
+    return 0;
+}
+
+void setwidths(int kind) {
+    int f = 12 + (kind == kCovers ? 2 : 0) + (conf.dupflag ? 1 : 0) + (conf.prsize ? 8 : 0);
+    if (conf.prdate) {
+        f += conf.datestyle == 3 ? 11 : 10;
+        if (conf.prtime) f += conf.prsecs ? 10 : 7;
+    }
+    page.F = static_cast<uint16_t>(f);
+    page.B = static_cast<uint16_t>(f + 1 + (conf.prvol ? 12 : 0));
+}

@@ -1,0 +1,89 @@
+// Starting a column, and with it a page: the title lines and the column
+// heading.
+#include <cstdio>
+
+#include "catalogue/access.h"
+#include "catalogue/loader.h"
+#include "console/input.h"
+#include "names/paths.h"
+#include "reports/datetime.h"
+#include "reports/listing.h"
+#include "reports/pageimage.h"
+#include "select/sortkeys.h"
+#include "state/configuration.h"
+#include "state/state.h"
+#include "state/target.h"
+
+namespace {
+
+// The database file's name and extension, upper-cased, without the path.
+void databasename(char* out, size_t size) {
+    PathParts parts{};
+    if (dbname) splitpath(dbname.get(), &parts);
+    std::snprintf(out, size, "%s%s", parts.name[0] ? parts.name : "MARVOLAN", parts.ext[0] ? parts.ext : ".DIR");
+    for (char* p = out; *p; ++p) *p = static_cast<char>(upcase(static_cast<unsigned char>(*p)));
+}
+
+void titleline(uint16_t C) {
+    bool wide = page.g.W >= 80;
+    char name[sizeof(PathParts::name) + sizeof(PathParts::ext)];
+    databasename(name, sizeof name);
+    char line[256];
+    std::snprintf(line, sizeof line, "%-*s%s Listing %2d:%2d  %s %d, %-*dpage %d", wide ? 8 : 2,
+                  C > 0 && !conf.pagepause ? "\f" : " ", name, stamp.hour, stamp.minute, monthname(stamp.month),
+                  stamp.day, wide ? 18 : 10, stamp.year, C / page.g.N + 1);
+    putheader(line);
+}
+
+void backupsline() {
+    char line[64];
+    std::snprintf(line, sizeof line, "        Files on %s without current backups", diskat(checkdisk).volume);
+    putheader(line);
+}
+
+void columnheading() {
+    slotput("  File name ");
+    if (conf.dupflag) slotput(" ");
+    if (conf.prsize) slotput("    Size");
+    if (conf.prdate && conf.prtime) slotput(conf.prsecs ? "     Last updated   " : "    Last updated ");
+    if (conf.prdate && !conf.prtime) slotput("   Updated");
+    if (conf.prdate && conf.datestyle == 3) slotput(" ");
+    if (conf.prvol) slotput("  Disk volume");
+    if (conf.prdir) slotput(" Subdirectory");
+    finishline();
+}
+
+// A fresh page with its title lines; covers head their pages themselves.
+void beginpage(int kind, uint16_t C) {
+    pageclear();
+    if (target.headers && kind != kCovers) {
+        titleline(C);
+        if (kind == kBackups) backupsline();
+    }
+    placecolumns();
+}
+
+}  // namespace
+
+int nextcol(int kind, uint16_t& C, uint16_t& l, [[maybe_unused]] uint16_t disk, int newpage,
+            [[maybe_unused]] uint16_t start, bool toscreen) {
+    int k = C % page.g.N;
+    l = 0;
+    if (k == 0 || newpage) {
+        if (C > 0) putpage(toscreen, kind, C);
+        if (page.failed || page.aborted) return page.failed;
+        if (newpage) {
+            k = 0;
+            C = page.g.N;
+        }
+        beginpage(kind, C);
+    }
+    l = static_cast<uint16_t>(l + page.H);
+    startcolumn(k);
+    ++C;
+    if (target.headers && kind != kCovers) {
+        columnheading();
+        ++l;
+    }
+    return 0;
+}
