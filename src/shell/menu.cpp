@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "reports/listing.h"
 #include "reports/profile.h"
 #include "shell/commands.h"
 #include "state/configuration.h"
@@ -60,14 +61,32 @@ bool have_disks() {
     return false;
 }
 
+// 1 to 9: the listing in that many columns, once the profile is read.
+void listing(int digit) {
+    if (!have_files() || getprinter() != 0) return;
+    columns = static_cast<uint16_t>(digit);
+    filelist(kListing);
+    menushown = 0;
+}
+
+void backups() {
+    if (!have_files()) return;
+    putstr("How many columns? ", 1);
+    int32_t n = getnumber(2);
+    if (aborted) return;
+    columns = static_cast<uint16_t>(n < 0 || n > 0xffff ? 0 : n);
+    filelist(kBackups);
+    menushown = 0;
+}
+
 void dispatch(int key) {
     if (key >= '1' && key <= '9') {
-        have_files();
+        listing(key - '0');
         return;
     }
     switch (key) {
         case 'B':
-            have_files();
+            backups();
             break;
         case 'L':
         case 'V':

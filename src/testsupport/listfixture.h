@@ -8,6 +8,7 @@
 
 #include "config/defaults.h"
 #include "reports/listing.h"
+#include "reports/pageimage.h"
 #include "reports/profile.h"
 #include "select/sortkeys.h"
 #include "testsupport/catfixture.h"
@@ -26,6 +27,7 @@ class ListingTest : public CatalogueTest {
         stamp = {1988, 6, 5, 14, 5};
     }
     void TearDown() override {
+        pagefree();   // a dialog that ran out of keys left it
         resetprofile();
         resetsortkeys();
         CatalogueTest::TearDown();
