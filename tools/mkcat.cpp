@@ -8,10 +8,14 @@
 #include <sstream>
 
 #include "mkcat.h"
+#include "mkcat_index.h"
 
 namespace {
 
 const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" reads standard input)
+       mkcat index DATABASE SOURCE...  a new catalogue of disks
+       mkcat add DATABASE SOURCE...    disks added to a catalogue
+A SOURCE is a directory or a FAT12/FAT16 disk image, one disk each.
 
 One entry per line; "#" starts a comment. Words are separated by blanks;
 "quotes" group blanks and allow \\ \" \n \r \t \xNN; a backslash outside
@@ -68,6 +72,9 @@ std::string read_all(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::strcmp(argv[1], "index") == 0 || std::strcmp(argv[1], "add") == 0)) {
+        return mkcat::indexcommand(std::vector<std::string>(argv + 1, argv + argc));
+    }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kHelp, stdout);
         return 0;

@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // Opens a DOS file name. Modes: "rb", "wb", "ab" (binary: bytes as they are,
 // "+" allowed) and "r", "w", "a" (text: LF written as CR LF, the CR of CR LF
@@ -58,5 +59,9 @@ unsigned dos_absread(int drive, int count, int sector, void* buf);
 
 // The host path a DOS name resolves to ("" when its drive is not mapped).
 std::string dos_hostpath(const char* name);
+// The 8.3 form the name routines cut a file name to, by which a name finds
+// its host entry: upper case, the text before the first dot cut to 8, the
+// text after it to 3.
+std::string dos_shortname(std::string_view name);
 // Tests: read TALBRICK_DRIVES again.
 void dos_resetdrives();

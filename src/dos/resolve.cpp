@@ -29,16 +29,6 @@ std::string upper(std::string_view s) {
     return out;
 }
 
-// The 8.3 form as the name routines cut a file name: upper case, the text
-// before the first dot cut to 8, the text after it to 3.
-std::string short_form(std::string_view name) {
-    size_t dot = name.find('.');
-    if (dot == std::string_view::npos) return upper(name.substr(0, 8));
-    std::string ext = upper(name.substr(dot + 1, 3));
-    std::string base = upper(name.substr(0, std::min<size_t>(dot, 8)));
-    return ext.empty() ? base : base + "." + ext;
-}
-
 // A directory on the way they cut to its first 8 characters, dots and all.
 std::string directory_form(std::string_view name) { return upper(name.substr(0, 8)); }
 
@@ -77,10 +67,10 @@ std::string match_component(const std::string& dir, const std::string& component
     for (const std::string& e : entries) {
         if (upper(e) == wanted) return e;
     }
-    std::string short_wanted = short_form(component);
+    std::string short_wanted = dos_shortname(component);
     std::string directory_wanted = directory_form(component);
     for (const std::string& e : entries) {
-        if (short_form(e) == short_wanted) return e;
+        if (dos_shortname(e) == short_wanted) return e;
         if (on_the_way && directory_form(e) == directory_wanted) return e;
     }
     return component;
@@ -114,6 +104,14 @@ Parts working_parts(const std::string& root) {
 }
 
 }  // namespace
+
+std::string dos_shortname(std::string_view name) {
+    size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return upper(name.substr(0, 8));
+    std::string ext = upper(name.substr(dot + 1, 3));
+    std::string base = upper(name.substr(0, std::min<size_t>(dot, 8)));
+    return ext.empty() ? base : base + "." + ext;
+}
 
 std::string dos_hostpath(const char* name) {
     std::string_view rest(name);

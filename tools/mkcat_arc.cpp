@@ -1,0 +1,69 @@
+// .ARC archives: each member starts with a header, 1Ah and the method byte
+// (0 ends the archive), the name in 13 bytes ending in NUL, the stored
+// size, date, time and CRC, and (for every method but the first, which
+// stores the member as it is) the original size; the stored bytes follow.
+#include "mkcat_medium.h"
+
+namespace mkcat {
+
+namespace {
+
+constexpr char kMarker = 0x1a;
+constexpr size_t kNameBytes = 13;
+constexpr size_t kOldHeader = 25;    // method 1: no original size
+constexpr size_t kHeader = 29;
+constexpr uint8_t kFirstInfoMethod = 20;   // information records, not members
+
+// One header at `at`; the member (when it is one) and where the next
+// header starts. An empty fault means the header was sound.
+struct Header {
+    uint8_t method = 0;
+    Entry member;
+    size_t next = 0;
+};
+
+std::string headerfault(std::string_view b, size_t at, Header& h) {
+    if (at + 2 > b.size()) return "no end marker";
+    if (b[at] != kMarker) return "no header marker at offset " + std::to_string(at);
+    h.method = static_cast<uint8_t>(b[at + 1]);
+    if (h.method == 0) return "";
+    size_t length = h.method == 1 ? kOldHeader : kHeader;
+    if (at + length > b.size()) return "header cut short at offset " + std::to_string(at);
+    std::string_view field = b.substr(at + 2, kNameBytes);
+    size_t end = field.find('\0');
+    if (end == std::string_view::npos || !splitname(field.substr(0, end), h.member)) {
+        return "bad member name at offset " + std::to_string(at);
+    }
+    uint32_t stored = le32(b, at + 15);
+    h.member.date = le16(b, at + 19);
+    h.member.time = le16(b, at + 21);
+    h.member.size = h.method == 1 ? stored : le32(b, at + 25);
+    if (stored > b.size() - at - length) return "member " + std::string(field.substr(0, end)) + " cut short";
+    h.next = at + length + stored;
+    return "";
+}
+
+}  // namespace
+
+bool readarc(std::string_view bytes, Entry& e, std::string& fault) {
+    std::vector<Entry> members;
+    for (size_t at = 0;;) {
+        Header h;
+        fault = headerfault(bytes, at, h);
+        if (!fault.empty()) return false;
+        if (h.method == 0) break;
+        if (h.method < kFirstInfoMethod) members.push_back(h.member);
+        at = h.next;
+    }
+    e.members = std::move(members);
+    return true;
+}
+
+void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where) {
+    std::string fault;
+    if (!readarc(bytes, e, fault)) {
+        m.warnings.push_back(where + ": damaged archive (" + fault + "), listed as a plain file");
+    }
+}
+
+}  // namespace mkcat

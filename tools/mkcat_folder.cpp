@@ -1,0 +1,132 @@
+// mkcat index of a host directory standing for a disk: the file system's
+// totals, and every file and directory under it, in sorted order. Host
+// names take the 8.3 form by which the program's name resolution finds
+// them again.
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "dos/files.h"
+#include "mkcat_medium.h"
+
+namespace mkcat {
+
+namespace {
+
+constexpr size_t kPathLimit = 254;   // the longest text field of the catalogue
+
+uint32_t clamp32(uint64_t v) { return static_cast<uint32_t>(std::min<uint64_t>(v, 0xffffffff)); }
+
+std::vector<std::string> sortednames(const std::string& dir, std::error_code& error) {
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void stamp(const struct stat& st, Entry& e) {
+    struct tm t;
+    localtime_r(&st.st_mtime, &t);
+    e.date = dosdate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    e.time = t.tm_year + 1900 < 1980 ? 0 : static_cast<uint16_t>(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
+}
+
+void readhostarc(Medium& m, Entry& e, const std::string& host, const std::string& where) {
+    std::ifstream in(host, std::ios::binary);
+    std::ostringstream bytes;
+    if (in && (bytes << in.rdbuf())) {
+        addmembers(m, e, bytes.str(), where);
+    } else {
+        m.warnings.push_back(where + ": cannot be read, listed as a plain file");
+    }
+}
+
+struct Walk {
+    Medium& m;
+    std::string root;   // the host directory of the disk
+};
+
+void walk(Walk& w, const std::string& host, const std::string& path);
+
+// One host entry of the folder `folder`; subdirectories are gathered to be
+// walked after the files.
+void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::string>& taken,
+               std::vector<std::pair<std::string, std::string>>& subdirs) {
+    std::string name = std::filesystem::path(host).filename().string();
+    std::string shortname = dos_shortname(name);
+    std::string where = host.substr(w.root.size());
+    struct stat st;
+    Entry e;
+    if (lstat(host.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        w.m.warnings.push_back(where + ": not a file or directory, left out");
+        return;
+    }
+    if (!printable(name) || (!S_ISDIR(st.st_mode) && !splitname(shortname, e))) {
+        w.m.warnings.push_back(where + ": no 8.3 name for it, left out");
+        return;
+    }
+    if (!taken.insert(shortname).second) {
+        w.m.warnings.push_back(where + ": listed as " + shortname + ", which an earlier entry also stands for");
+    }
+    const std::string& path = w.m.folders[folder].path;
+    std::string inside = (path == "\\" ? path : path + "\\") + shortname;
+    if (S_ISDIR(st.st_mode)) {
+        subdirs.emplace_back(host, inside);
+        return;
+    }
+    stamp(st, e);
+    e.size = clamp32(static_cast<uint64_t>(st.st_size));
+    if (static_cast<uint64_t>(st.st_size) > 0xffffffff) w.m.warnings.push_back(where + ": size cut to 4294967295");
+    if (isarc(e)) readhostarc(w.m, e, host, inside);
+    w.m.folders[folder].files.push_back(std::move(e));
+}
+
+void walk(Walk& w, const std::string& host, const std::string& path) {
+    std::error_code error;
+    std::vector<std::string> names = sortednames(host, error);
+    if (error && path == "\\") throw Error("cannot read the directory: " + error.message());
+    if (error || path.size() > kPathLimit) {
+        std::string why = error ? error.message() : "path longer than 254 characters";
+        w.m.warnings.push_back(host.substr(w.root.size()) + ": " + why + ", left out");
+        return;
+    }
+    size_t folder = w.m.folders.size();
+    w.m.folders.push_back(Folder{path, {}});
+    std::set<std::string> taken;
+    std::vector<std::pair<std::string, std::string>> subdirs;
+    for (const std::string& name : names) takeentry(w, host + "/" + name, folder, taken, subdirs);
+    for (const auto& [sub, inside] : subdirs) walk(w, sub, inside);
+}
+
+std::string foldername(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::canonical(path, error);
+    std::string name = error ? std::string() : real.filename().string();
+    return printable(name) ? uppercase(name).substr(0, 11) : "";
+}
+
+}  // namespace
+
+Medium readfolder(const std::string& path) {
+    struct statvfs fs;
+    if (statvfs(path.c_str(), &fs) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    Medium m;
+    m.total = clamp32(uint64_t{fs.f_blocks} * fs.f_frsize);
+    m.free = clamp32(uint64_t{fs.f_bavail} * fs.f_frsize);
+    m.volume = foldername(path);
+    Walk w{m, path};
+    walk(w, path, "\\");
+    return m;
+}
+
+}  // namespace mkcat

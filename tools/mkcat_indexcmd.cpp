@@ -1,0 +1,130 @@
+// mkcat index and mkcat add: each source read as a disk, a progress line
+// for each on standard error, and the database written in full beside the
+// old one before it takes its place. Nothing is written when a source
+// cannot be read or a disk cannot be added.
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "dos/clock.h"
+#include "dos/files.h"
+#include "dos/memory.h"
+#include "mkcat_index.h"
+
+namespace mkcat {
+
+namespace {
+
+std::string readwhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!in || !(bytes << in.rdbuf())) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    return bytes.str();
+}
+
+Medium readsource(const std::string& source) {
+    struct stat st;
+    if (stat(source.c_str(), &st) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return readfolder(source);
+    if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
+    try {
+        return readimage(readwhole(source));
+    } catch (const std::bad_alloc&) {
+        throw Error("not enough memory to read the image");
+    }
+}
+
+// A disk without a label is named for its image file or directory.
+void namedisk(Medium& m, const std::string& source) {
+    if (!m.volume.empty()) return;
+    std::string stem = std::filesystem::path(source).stem().string();
+    m.volume = printable(stem) && !stem.empty() ? uppercase(stem).substr(0, 11) : "NO NAME";
+}
+
+std::string counted(uint32_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
+    try {
+        Medium m = readsource(source);
+        namedisk(m, source);
+        for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
+        adddisk(cat, m, today);
+        std::fprintf(stderr, "%s: %s, %s, %s\n", source.c_str(), m.volume.substr(0, 11).c_str(),
+                     counted(countfiles(m), "file", "files").c_str(),
+                     counted(static_cast<uint32_t>(m.folders.size() - 1), "subdirectory", "subdirectories").c_str());
+    } catch (const Error& e) {
+        throw Error(source + ": " + e.what());
+    }
+}
+
+uint16_t today() {
+    DosDate d = dos_getdate();
+    return dosdate(d.year, d.month, d.day);
+}
+
+// The host path the database goes to. A new catalogue never replaces a
+// file that is there, in any case of its name.
+std::string targetpath(const std::string& name, bool existing) {
+    std::error_code error;
+    std::filesystem::path p = existing ? std::filesystem::canonical(name, error) : std::filesystem::absolute(name, error);
+    std::string path = p.lexically_normal().string();
+    if (error) throw Error(name + ": " + error.message());
+    if (path.find('\\') != std::string::npos) throw Error(name + ": a backslash in the path is not supported");
+    struct stat st;
+    if (!existing && (lstat(path.c_str(), &st) == 0 || dos_hostpath(path.c_str()) != path)) {
+        throw Error(name + ": already exists (mkcat add appends to a catalogue)");
+    }
+    return path;
+}
+
+void writedatabase(const std::string& name, const std::string& path, const std::string& bytes) {
+    DosTempFile t;
+    if (dos_tempcreate(path.c_str(), &t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
+    if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
+        int why = errno;
+        dos_tempdiscard(&t);
+        throw Error(name + ": cannot write: " + std::strerror(why));
+    }
+    if (dos_tempcommit(&t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
+}
+
+void run(bool add, const std::vector<std::string>& args) {
+    // Host paths stand for themselves: drive C is the root of the host.
+    setenv("TALBRICK_DRIVES", "C=/", 1);
+    dos_resetdrives();
+    core_setbudget(uint64_t{1} << 32);
+    const std::string& name = args[1];
+    std::string path = targetpath(name, add);
+    Catalogue cat = add ? readdatabase(name) : Catalogue{};
+    uint16_t date = today();
+    for (size_t i = 2; i < args.size(); ++i) indexsource(cat, args[i], date);
+    writedatabase(name, path, write(cat));
+}
+
+}  // namespace
+
+int indexcommand(const std::vector<std::string>& args) {
+    bool add = args[0] == "add";
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: mkcat %s %s SOURCE...\n", args[0].c_str(), add ? "CAT.DIR" : "OUT.DIR");
+        return 2;
+    }
+    try {
+        run(add, args);
+    } catch (const Error& e) {
+        std::fprintf(stderr, "mkcat: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace mkcat

@@ -1,0 +1,109 @@
+// Tests of mkcat index and add: real FAT images made with mkfs.fat and
+// mtools, host folders, .ARC files from bytes the test writes, and the
+// catalogue read back with the program's loader.
+#pragma once
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "dos/clock.h"
+#include "testsupport/catfixture.h"
+
+class IndexTest : public CatalogueTest {
+  protected:
+    struct Run {
+        int status;
+        std::string errors;   // what mkcat wrote on standard error
+    };
+
+    // Runs a shell command with TZ=UTC, so that host times and FAT times
+    // agree; its standard error, and the exit status.
+    Run shell(const std::string& command) const {
+        std::string err = path(".stderr");
+        int status = std::system(("TZ=UTC MTOOLS_SKIP_CHECK=1 " + command + " 2>'" + err + "'").c_str());
+        Run r{WEXITSTATUS(status), bytes(".stderr")};
+        std::remove(err.c_str());
+        return r;
+    }
+
+    Run mkcat(const std::string& args) const { return shell("cd '" + dir + "' && '" + MKCAT_PATH + "' " + args); }
+
+    // A formatted image of `kib` KiB; `options` go to mkfs.fat.
+    void image(const std::string& name, const std::string& options, int kib) const {
+        Run r = shell("mkfs.fat -C --invariant " + options + " '" + path(name) + "' " + std::to_string(kib) +
+                      " >/dev/null");
+        ASSERT_EQ(r.status, 0) << r.errors;
+    }
+
+    // A host file with its modification time ("1988-06-05 10:20:30" UTC).
+    void hostfile(const std::string& name, const std::string& data, const std::string& when) const {
+        std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
+        putbytes(name, data);
+        struct tm t = {};
+        strptime(when.c_str(), "%Y-%m-%d %H:%M:%S", &t);
+        struct utimbuf times;
+        times.actime = times.modtime = timegm(&t);
+        utime(path(name).c_str(), &times);
+    }
+
+    // Copies a file with its time into the image (`to` as ::/UTIL/X.COM).
+    void copyin(const std::string& img, const std::string& data, const std::string& when,
+                const std::string& to) const {
+        hostfile(".copy", data, when);
+        Run r = shell("mcopy -m -i '" + path(img) + "' '" + path(".copy") + "' '::" + to + "'");
+        ASSERT_EQ(r.status, 0) << r.errors;
+        std::remove(path(".copy").c_str());
+    }
+
+    void mkdirin(const std::string& img, const std::string& to) const {
+        Run r = shell("mmd -i '" + path(img) + "' '::" + to + "'");
+        ASSERT_EQ(r.status, 0) << r.errors;
+    }
+
+    // The free bytes mtools reports for the image.
+    long freebytes(const std::string& img) const {
+        Run r = shell("mdir -i '" + path(img) + "' ::/ >'" + path(".mdir") + "'");
+        std::string listing = bytes(".mdir"), digits;
+        size_t end = listing.find(" bytes free");
+        for (size_t i = listing.rfind('\n', end) + 1; i < end; ++i) {
+            if (std::isdigit(static_cast<unsigned char>(listing[i]))) digits += listing[i];
+        }
+        return r.status == 0 && !digits.empty() ? std::stol(digits) : -1;
+    }
+
+    // An .ARC member stored as it is (method 2): header, then the bytes.
+    static std::string arcmember(const std::string& name, const std::string& data, uint16_t date, uint16_t time) {
+        std::string h = {0x1a, 2};
+        std::string field = name;
+        field.resize(13, '\0');
+        h += field + le32(static_cast<uint32_t>(data.size())) + le16(date) + le16(time) + le16(0) +
+             le32(static_cast<uint32_t>(data.size()));
+        return h + data;
+    }
+    static std::string arcend() { return std::string{0x1a, 0}; }
+
+    static std::string le16(uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+    static std::string le32(uint32_t v) {
+        return le16(static_cast<uint16_t>(v)) + le16(static_cast<uint16_t>(v >> 16));
+    }
+
+    static uint16_t packeddate(int y, int m, int d) { return static_cast<uint16_t>((y - 1980) << 9 | m << 5 | d); }
+    static uint16_t packedtime(int h, int m, int s) { return static_cast<uint16_t>(h << 11 | m << 5 | s / 2); }
+
+    // A file line of dump().
+    static std::string line(const std::string& name, uint16_t date, uint16_t time, uint32_t size, uint16_t disk,
+                            uint16_t dir) {
+        return name + " " + std::to_string(date) + " " + std::to_string(time) + " " + std::to_string(size) + " " +
+               std::to_string(disk) + " " + std::to_string(dir) + " [none] [none]\n";
+    }
+
+    static uint16_t today() {
+        DosDate d = dos_getdate();
+        return packeddate(d.year, d.month, d.day);
+    }
+};

@@ -1,0 +1,51 @@
+// mkcat index: names and totals shared by the image and directory readers.
+#include "mkcat_medium.h"
+
+#include "console/input.h"
+
+namespace mkcat {
+
+std::string uppercase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(upcase(static_cast<unsigned char>(c)));
+    return out;
+}
+
+uint16_t dosdate(int year, int month, int day) {
+    if (year < 1980) return 1 << 5 | 1;
+    if (year > 2107) return 127 << 9 | 12 << 5 | 31;
+    return static_cast<uint16_t>((year - 1980) << 9 | month << 5 | day);
+}
+
+bool printable(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+bool splitname(std::string_view full, Entry& e) {
+    size_t dot = full.find('.');
+    std::string_view name = full.substr(0, dot);
+    std::string_view ext = dot == std::string_view::npos ? "" : full.substr(dot + 1);
+    if (name.empty() || name.size() > 8 || ext.size() > 3 || !printable(full)) return false;
+    e.name = uppercase(name);
+    e.ext = uppercase(ext);
+    return true;
+}
+
+uint32_t countfiles(const Medium& m) {
+    uint32_t n = 0;
+    for (const Folder& f : m.folders) n += static_cast<uint32_t>(f.files.size());
+    return n;
+}
+
+uint32_t countentries(const Medium& m) {
+    uint32_t n = 0;
+    for (const Folder& f : m.folders) {
+        for (const Entry& e : f.files) n += 1 + static_cast<uint32_t>(e.members.size());
+    }
+    return n;
+}
+
+}  // namespace mkcat
