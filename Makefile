@@ -31,9 +31,11 @@ bench: $(RELEASE)/build.ninja
 # Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer.
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
-	cmake --build $(FUZZ) --target dbload_fuzz conffile_fuzz
+	cmake --build $(FUZZ) --target dbload_fuzz conffile_fuzz fatimage_fuzz
 	$(FUZZ)/dbload_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192
 	$(FUZZ)/conffile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048
+	fuzz/fatseed.sh $(FUZZ)/fatimage-corpus
+	$(FUZZ)/fatimage_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 $(FUZZ)/fatimage-corpus
 
 install: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE)

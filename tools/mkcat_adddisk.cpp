@@ -9,10 +9,7 @@ namespace {
 
 // Volume names compare as DOS shows them: upper case, blanks at the end
 // not counted.
-std::string volumekey(const std::string& volume) {
-    size_t end = volume.find_last_not_of(' ');
-    return uppercase(volume.substr(0, end == std::string::npos ? 0 : end + 1));
-}
+std::string volumekey(const std::string& volume) { return uppercase(trimmed(volume)); }
 
 void checkroom(const Catalogue& cat, const Medium& m) {
     for (const Disk& d : cat.disks) {

@@ -23,11 +23,6 @@ struct Walk {
     std::set<uint32_t> seen;   // first clusters of the subdirectories walked
 };
 
-std::string trimmed(std::string_view field) {
-    size_t end = field.find_last_not_of(' ');
-    return std::string(field.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
-
 // "NAME.EXT" of a directory entry.
 std::string entryname(std::string_view d) {
     std::string name = trimmed(d.substr(0, 8)), ext = trimmed(d.substr(8, 3));

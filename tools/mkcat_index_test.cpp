@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace indexbytes;
+
 class MkcatIndex : public IndexTest {};
 
 // A 360 KiB floppy with a label, a root file, a long name, nested

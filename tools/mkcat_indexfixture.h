@@ -14,6 +14,23 @@
 #include "dos/clock.h"
 #include "testsupport/catfixture.h"
 
+// Bytes the tests write themselves.
+namespace indexbytes {
+
+inline std::string le16(uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+inline std::string le32(uint32_t v) { return le16(static_cast<uint16_t>(v)) + le16(static_cast<uint16_t>(v >> 16)); }
+
+// An .ARC member stored as it is (method 2): header, then the bytes.
+inline std::string arcmember(const std::string& name, const std::string& data, uint16_t date, uint16_t time) {
+    std::string field = name;
+    field.resize(13, '\0');
+    uint32_t size = static_cast<uint32_t>(data.size());
+    return std::string{0x1a, 2} + field + le32(size) + le16(date) + le16(time) + le16(0) + le32(size) + data;
+}
+inline std::string arcend() { return std::string{0x1a, 0}; }
+
+}  // namespace indexbytes
+
 class IndexTest : public CatalogueTest {
   protected:
     struct Run {
@@ -22,10 +39,11 @@ class IndexTest : public CatalogueTest {
     };
 
     // Runs a shell command with TZ=UTC, so that host times and FAT times
-    // agree; its standard error, and the exit status.
+    // agree, and mkfs.fat on the PATH; its standard error and exit status.
     Run shell(const std::string& command) const {
         std::string err = path(".stderr");
-        int status = std::system(("TZ=UTC MTOOLS_SKIP_CHECK=1 " + command + " 2>'" + err + "'").c_str());
+        std::string env = "PATH=\"$PATH:/usr/sbin:/sbin\" TZ=UTC MTOOLS_SKIP_CHECK=1 ";
+        int status = std::system((env + command + " 2>'" + err + "'").c_str());
         Run r{WEXITSTATUS(status), bytes(".stderr")};
         std::remove(err.c_str());
         return r;
@@ -74,22 +92,6 @@ class IndexTest : public CatalogueTest {
             if (std::isdigit(static_cast<unsigned char>(listing[i]))) digits += listing[i];
         }
         return r.status == 0 && !digits.empty() ? std::stol(digits) : -1;
-    }
-
-    // An .ARC member stored as it is (method 2): header, then the bytes.
-    static std::string arcmember(const std::string& name, const std::string& data, uint16_t date, uint16_t time) {
-        std::string h = {0x1a, 2};
-        std::string field = name;
-        field.resize(13, '\0');
-        h += field + le32(static_cast<uint32_t>(data.size())) + le16(date) + le16(time) + le16(0) +
-             le32(static_cast<uint32_t>(data.size()));
-        return h + data;
-    }
-    static std::string arcend() { return std::string{0x1a, 0}; }
-
-    static std::string le16(uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
-    static std::string le32(uint32_t v) {
-        return le16(static_cast<uint16_t>(v)) + le16(static_cast<uint16_t>(v >> 16));
     }
 
     static uint16_t packeddate(int y, int m, int d) { return static_cast<uint16_t>((y - 1980) << 9 | m << 5 | d); }

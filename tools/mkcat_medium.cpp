@@ -11,6 +11,11 @@ std::string uppercase(std::string_view text) {
     return out;
 }
 
+std::string trimmed(std::string_view field) {
+    size_t end = field.find_last_not_of(' ');
+    return std::string(field.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 uint16_t dosdate(int year, int month, int day) {
     if (year < 1980) return 1 << 5 | 1;
     if (year > 2107) return 127 << 9 | 12 << 5 | 31;

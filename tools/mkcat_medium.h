@@ -46,6 +46,9 @@ inline uint32_t le32(std::string_view b, size_t at) {
 // a to z upper-cased, every other byte as it is.
 std::string uppercase(std::string_view text);
 
+// The text without the blanks at its end.
+std::string trimmed(std::string_view field);
+
 // The DOS packed date of a day, held to the years it can store (1980 to
 // 2107).
 uint16_t dosdate(int year, int month, int day);
