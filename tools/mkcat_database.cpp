@@ -60,8 +60,11 @@ Catalogue readdatabase(const std::string& path) {
         throw Error(path + ": not enough memory to read it");
     }
     freecat();   // the tables empty, as the loader reads into them
+    uint8_t buffer[kDbBuffer];
+    DbStream s;
+    dbs_attach(s, fp, buffer);
     LoadState st;
-    LoadResult r = readcatalogue(fp, st);
+    LoadResult r = readcatalogue(s, st);
     std::fclose(fp);
     Catalogue cat;
     if (r == LoadResult::loaded) cat = fromtables();
