@@ -32,24 +32,31 @@ bool droptext(const CoreStr& pattern, const char* text) {
 
 bool isarcfile(const FileRecord& f) { return isarcmember(f) || std::strcmp(f.ext, "ARC") == 0; }
 
-// The tests of options 1 to 10: true when one of them leaves the file out.
+// The tests of options 1 to 10, in order: true when one leaves the file out.
 bool narrowed(uint16_t i, const FileRecord& f) {
     const SelectionCriteria& c = criteria;
     const uint16_t* on = c.enabled;
-    return (on[1] && !matchesany(c.specs, f)) || (on[2] && !wildmatch(c.subdir.get(), dirof(i))) ||
-           (on[3] && !wildmatch(c.diskpat.get(), diskof(i).volume)) || (on[4] && !keeptext(c.commentpat, f.comment)) ||
-           (on[5] && !keeptext(c.catpat, f.category)) || (on[6] && (f.date < c.earliest || f.date > c.latest)) ||
-           (on[7] && (f.size < c.minsize || f.size > c.maxsize)) || (on[8] && matchesany(conf.exceptlist, f)) ||
-           (on[9] && isarcmember(f)) || (on[10] && !isarcfile(f));
+    if (on[1] && !matchesany(c.specs, f)) return true;
+    if (on[2] && !wildmatch(c.subdir.get(), dirof(i))) return true;
+    if (on[3] && !wildmatch(c.diskpat.get(), diskof(i).volume)) return true;
+    if (on[4] && !keeptext(c.commentpat, f.comment)) return true;
+    if (on[5] && !keeptext(c.catpat, f.category)) return true;
+    if (on[6] && (f.date < c.earliest || f.date > c.latest)) return true;
+    if (on[7] && (f.size < c.minsize || f.size > c.maxsize)) return true;
+    if (on[8] && matchesany(conf.exceptlist, f)) return true;
+    if (on[9] && isarcmember(f)) return true;
+    return on[10] && !isarcfile(f);
 }
 
 // The tests of options 11 to 15.
 bool rejected(uint16_t i, const FileRecord& f) {
     const SelectionCriteria& c = criteria;
     const uint16_t* on = c.enabled;
-    return (on[11] && matchesany(c.rejspecs, f)) || (on[12] && wildmatch(c.rejsubdir.get(), dirof(i))) ||
-           (on[13] && wildmatch(c.rejdisk.get(), diskof(i).volume)) || (on[14] && droptext(c.rejcomment, f.comment)) ||
-           (on[15] && droptext(c.rejcat, f.category));
+    if (on[11] && matchesany(c.rejspecs, f)) return true;
+    if (on[12] && wildmatch(c.rejsubdir.get(), dirof(i))) return true;
+    if (on[13] && wildmatch(c.rejdisk.get(), diskof(i).volume)) return true;
+    if (on[14] && droptext(c.rejcomment, f.comment)) return true;
+    return on[15] && droptext(c.rejcat, f.category);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// Entries whose disk, subdirectory or container point nowhere: selection
+// and sorting see placeholders and never read outside a table (the tables
+// hold exactly the entries, so AddressSanitizer would see such a read).
+#include <string>
+
+#include "select/compare.h"
+#include "select/disksel.h"
+#include "select/filesel.h"
+#include "select/qsort.h"
+#include "select/selcat_test.h"
+
+namespace {
+
+const char kStray[] = R"(
+disk WORK
+file GOOD.COM 1 1988-01-01
+dir \UTIL
+arc PACK.ARC 2 1988-01-01
+member IN.COM 3 1988-01-01
+file FARDISK.COM 4 1988-01-01 disk=0x7FFF
+file FARDIR.COM 5 1988-01-01 dir=40000
+file LOST.COM 6 1988-01-01 disk=0x8001 dir=7
+file ODD.COM 7 1988-01-01 disk=0x8000 dir=5
+)";
+
+class StrayTest : public CatalogueTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        dropcat();
+        conf.maxnf = 7;
+        conf.maxnv = 1;
+        conf.maxns = 2;
+        ASSERT_EQ(alloccat(), 0);
+        mkcat("CAT.DIR", kStray);
+        load("C:\\CAT.DIR");
+        ASSERT_EQ(catalogue.nf, 7);
+        resetsortkeys();
+    }
+    void TearDown() override {
+        freecriteria();
+        CatalogueTest::TearDown();
+    }
+
+    static std::string selected(const std::string& keys) {
+        type(keys);
+        std::string names;
+        if (selectfiles() != 0) return "none";
+        for (uint16_t k = 0; k < nselected; ++k) names += std::string(" ") + catalogue.files[catalogue.worklist[k]].name;
+        return names;
+    }
+};
+
+TEST_F(StrayTest, SelectionJudgesAPlaceholderLikeAnyName) {
+    EXPECT_EQ(selected("2\r\\UTIL\r"), " PACK IN FARDISK");
+    EXPECT_EQ(selected("12\r?\r"), " PACK IN FARDISK");   // the root "\" and the placeholders "?"
+    EXPECT_EQ(selected("3\rWORK\r"), " GOOD PACK IN FARDIR ODD");
+    EXPECT_EQ(selected("13\rWORK\r"), " FARDISK LOST");
+    type("\r");
+    EXPECT_EQ(selectdisks(), 0);
+    EXPECT_EQ(nselected, 7);
+}
+
+TEST_F(StrayTest, EveryKeyComparesEveryPair) {
+    checkdisk = 0;
+    for (int16_t key = 1; key <= kMaxSortKeys; ++key) {
+        sortkeys[0] = {kKeyArcName, 1};
+        sortkeys[1] = {kKeyArcExt, 1};
+        sortkeys[2] = {key, 1};
+        nsortkeys = 3;
+        uint16_t order[] = {6, 5, 4, 3, 2, 1, 0};
+        qsort(order, 7, comparefiles);
+        for (int k = 1; k < 7; ++k) EXPECT_LE(comparefiles(&order[k - 1], &order[k]), 0) << key;
+    }
+    uint16_t lost = 5, past = 7, good = 0;
+    sortkeys[0] = {kKeyOnCheckDisk, 1};
+    nsortkeys = 1;
+    EXPECT_LT(comparefiles(&good, &lost), 0);   // a lost container lies on no disk
+    EXPECT_EQ(comparefiles(&lost, &past), 0);
+}
+
+}  // namespace
