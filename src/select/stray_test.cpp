@@ -11,31 +11,30 @@
 
 namespace {
 
+// One disk and two subdirectories; the tables have room for no more.
 const char kStray[] = R"(
-disk WORK
-file GOOD.COM 1 1988-01-01
+disk WORK date=1990-02-02
+file GOOD.COM 10 1990-01-01
 dir \UTIL
-arc PACK.ARC 2 1988-01-01
-member IN.COM 3 1988-01-01
-file FARDISK.COM 4 1988-01-01 disk=0x7FFF
-file FARDIR.COM 5 1988-01-01 dir=40000
-file LOST.COM 6 1988-01-01 disk=0x8001 dir=7
-file ODD.COM 7 1988-01-01 disk=0x8000 dir=5
+arc PACK.ARC 20 1990-01-01
+member IN.COM 30 1990-01-01
+file FARDISK.COM 40 1990-01-01 disk=0x7FFF    # disk past the table
+file FARDIR.COM 50 1990-01-01 dir=40000       # subdirectory past the table
+file LOST.COM 60 1990-01-01 disk=0x8001 dir=7 # container past the files
+file ODD.COM 70 1990-01-01 disk=0x8000 dir=5  # container LOST
 )";
 
 class StrayTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        dropcat();
-        conf.maxnf = 7;
-        conf.maxnv = 1;
-        conf.maxns = 2;
-        ASSERT_EQ(alloccat(), 0);
-        mkcat("CAT.DIR", kStray);
-        load("C:\\CAT.DIR");
-        ASSERT_EQ(catalogue.nf, 7);
         resetsortkeys();
+        dropcat();   // tables of exactly the entries below
+        conf.maxnv = 1, conf.maxns = 2, conf.maxnf = 7;
+        ASSERT_EQ(alloccat(), 0);
+        mkcat("STRAY.DIR", kStray);
+        load("C:\\STRAY.DIR");
+        ASSERT_EQ(catalogue.nf, 7);
     }
     void TearDown() override {
         freecriteria();
