@@ -219,6 +219,15 @@ TEST_F(Questions, ExceptionListIsTypedAgainAndEscapeLeavesItEmpty) {
     EXPECT_NE(shown.find("*** Command aborted ***"), std::string::npos);
 }
 
+TEST_F(Questions, TheColourSetupRunsOnYesOnly) {
+    EXPECT_EQ(answer(27, "\r").find("Do you want color?"), std::string::npos);
+    std::string shown = answer(27, "yy\r");
+    EXPECT_NE(shown.find("Do you want to change the screen colors? N\bY\r\nDo you want color? N\bY\r\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(conf.wantcolor, 1);
+}
+
 using ScreenIo = Questions;
 
 TEST_F(ScreenIo, OnlyDMOrCIsTaken) {
