@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "reports/listing.h"
 #include "reports/profile.h"
+#include "reports/vollist.h"
 #include "shell/commands.h"
 #include "state/configuration.h"
 #include "state/state.h"
@@ -89,9 +90,18 @@ void dispatch(int key) {
             backups();
             break;
         case 'L':
-        case 'V':
-        case kCtrlV:
             have_disks();
+            break;
+        case 'V':
+            if (!have_disks()) break;
+            vollist(0);
+            menushown = 0;
+            break;
+        case kCtrlV:
+            if (!have_disks()) break;
+            vlsort = '2';
+            vollist(1);
+            menushown = 0;
             break;
         case 'D':
             statistics();

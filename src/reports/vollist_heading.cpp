@@ -1,0 +1,44 @@
+#include "reports/vollist_heading.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/loader.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/screen.h"
+#include "names/paths.h"
+#include "reports/datetime.h"
+#include "reports/vollist_lines.h"
+#include "state/state.h"
+#include "state/target.h"
+
+void listtitle(char* out) {
+    std::strcpy(out, "MARVOLAN");
+    if (!catalogue.loaded || !dbname) return;
+    PathParts parts;
+    splitpath(dbname.get(), &parts);
+    char bare[sizeof parts.name + sizeof parts.ext];
+    std::snprintf(bare, sizeof bare, "%s%s", parts.name, parts.ext);
+    mergepath(bare, "MARVOLAN.DIR", out);
+    for (char* c = out; *c != '\0'; ++c) *c = static_cast<char>(upcase(*c));
+}
+
+void putheading(int flag, int* page) {
+    if (!target.headers) return;
+    clrscr(flag);
+    char text[96];
+    static_assert(sizeof text >= kPathBuf);
+    listtitle(text);
+    putblanks(target.margin + 8, flag);
+    puttext(text, flag);
+    std::snprintf(text, sizeof text, " Volume Listing %u:%u  %s %u, %u          page %d",
+                  stamp.hour, stamp.minute, monthname(stamp.month), stamp.day, stamp.year, *page);
+    puttext(text, flag);
+    newline(flag);
+    putblanks(target.margin + 2, flag);
+    puttext("Volume     bytes free   bytes total   files   subdirs   indexed   bootable", flag);
+    newline(flag);
+    ++*page;
+}

@@ -1,0 +1,12 @@
+// The two heading lines of a volume listing page.
+#pragma once
+
+// The title: the database file's name and extension, upper case, when a
+// database is loaded ("MARVOLAN" and ".DIR" fill in a missing part), else
+// "MARVOLAN". `out` holds at least kPathBuf characters.
+void listtitle(char* out);
+
+// When headers are on: on the screen (flag 1) clears it, then writes the
+// title line with the start-up time, date and page number, and the column
+// line; counts the page.
+void putheading(int flag, int* page);

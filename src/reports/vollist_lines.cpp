@@ -1,0 +1,80 @@
+#include "reports/vollist_lines.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/screen.h"
+#include "reports/datetime.h"
+#include "state/configuration.h"
+
+namespace {
+
+constexpr int kFiguresWidth = 74;   // the figures and the two blanks after them
+constexpr int kStyleMonthName = 3;
+
+}  // namespace
+
+DiskNotes placenotes(const FileRecord* record, int margin, int width) {
+    DiskNotes notes;
+    if (record == nullptr) return notes;
+    notes.comment = record->comment;
+    notes.category = record->category;
+    long length = margin + kFiguresWidth;
+    if (notes.comment != nullptr) {
+        length += static_cast<long>(std::strlen(notes.comment)) + 2;
+        if (length > width) {
+            notes.comment_own = true;
+            length = static_cast<long>(std::strlen(notes.comment)) + margin + 5;
+        }
+    }
+    if (notes.category != nullptr) {
+        length += static_cast<long>(std::strlen(notes.category)) + 4;
+        notes.category_own = length > width;
+    }
+    notes.extralines = notes.comment_own + notes.category_own;
+    return notes;
+}
+
+void unpackdate(uint16_t packed) {
+    dateparts.day = packed & 0x1f;
+    dateparts.month = (packed >> 5) & 0x0f;
+    dateparts.year = static_cast<uint16_t>(((packed >> 9) + 80) % 100);
+}
+
+void putdiskline(const DiskRecord& d, int flag) {
+    char line[96];
+    if (conf.datestyle == kStyleMonthName) {
+        std::snprintf(line, sizeof line, "%11s%11lu%13lu%9u%9u%6u-%.3s-%2u     ", d.volume,
+                      static_cast<unsigned long>(d.free), static_cast<unsigned long>(d.total),
+                      d.nfiles, d.ndirs, dateparts.day, monthname(dateparts.month), dateparts.year);
+    } else {
+        std::snprintf(line, sizeof line, "%11s%11lu%13lu%9u%9u%6u/%2u/%2u      ", d.volume,
+                      static_cast<unsigned long>(d.free), static_cast<unsigned long>(d.total),
+                      d.nfiles, d.ndirs, *datefield[0], *datefield[1], *datefield[2]);
+    }
+    puttext(line, flag);
+    putch(d.boot, flag);
+}
+
+void putnotes(const DiskNotes& notes, int margin, int flag) {
+    if (notes.comment_own) {
+        newline(flag);
+        putblanks(margin + 3, flag);
+    }
+    if (notes.comment != nullptr) {
+        putblanks(2, flag);
+        puttext(notes.comment, flag);
+    }
+    if (notes.category_own) {
+        newline(flag);
+        putblanks(margin + 2, flag);
+    }
+    if (notes.category != nullptr) {
+        puttext("  (", flag);
+        puttext(notes.category, flag);
+        puttext(")", flag);
+    }
+}
+
+void puttext(const char* s, int flag) { putfield(static_cast<int>(std::strlen(s)), s, flag); }
