@@ -1,6 +1,8 @@
 // The two heading lines of a volume listing page.
 #pragma once
 
+#include "names/paths.h"
+
 // The title: the database file's name and extension, upper case, when a
 // database is loaded ("MARVOLAN" and ".DIR" fill in a missing part), else
 // "MARVOLAN". `out` holds at least kPathBuf characters.
