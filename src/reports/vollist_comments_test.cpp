@@ -2,7 +2,7 @@
 // listing's out-of-core refusals.
 #include <string>
 
-#include "reports/vollist_fixture.h"
+#include "reports/vollist_test.h"
 
 namespace {
 

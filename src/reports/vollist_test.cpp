@@ -2,7 +2,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "reports/vollist_fixture.h"
+#include "reports/vollist_test.h"
 #include "reports/vollist_heading.h"
 
 namespace {
