@@ -40,6 +40,7 @@ void outofmemory() {
     if (rawkey() != kEsc) return;
     consolemode(2);
     clrscr(1);
+    setcursor(1);   // direct video: the cleared screen is what stays shown
     std::exit(1);
 }
 

@@ -196,14 +196,18 @@ def test_new_limits_with_a_database_in_core():
 
 
 def test_escape_at_the_out_of_memory_question_ends_with_status_one():
-    folder = temp_folder("talbrick-core-")
-    write_config(os.path.join(folder, "BIG.CNF"), maxnf=16000)
-    with start(folder, {"MRVLCNF": "C:\\BIG.CNF", "TALBRICK_CORE": "200000"}) as term:
-        term.wait_for("Not enough memory.  Try again with smaller limits, ESC to abort")
-        term.keys("Escape")
-        assert term.wait_exit() == 1
-        assert term.stty("before") == term.stty("after"), (
-            term.stty("before"), term.stty("after"))
+    for screenio, vidseg in ((0, 0), (2, 0xB800)):
+        folder = temp_folder("talbrick-core-")
+        write_config(os.path.join(folder, "BIG.CNF"), maxnf=16000,
+                     screenio=screenio, vidseg=vidseg)
+        with start(folder, {"MRVLCNF": "C:\\BIG.CNF", "TALBRICK_CORE": "200000"}) as term:
+            term.wait_for("Not enough memory.  Try again with smaller limits, ESC to abort")
+            term.keys("Escape")
+            assert term.wait_exit() == 1, screenio
+            assert term.stty("before") == term.stty("after"), (
+                screenio, term.stty("before"), term.stty("after"))
+            rows = term.screen()
+            assert all(r == "" for r in rows), (screenio, "\n".join(rows))
 
 
 run_tests([(name, fn) for name, fn in sorted(globals().items())
