@@ -21,8 +21,6 @@ namespace mkcat {
 
 namespace {
 
-constexpr size_t kPathLimit = 254;   // the longest text field of the catalogue
-
 uint32_t clamp32(uint64_t v) { return static_cast<uint32_t>(std::min<uint64_t>(v, 0xffffffff)); }
 
 std::vector<std::string> sortednames(const std::string& dir, std::error_code& error) {
@@ -78,16 +76,15 @@ void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::st
     if (!taken.insert(shortname).second) {
         w.m.warnings.push_back(where + ": listed as " + shortname + ", which an earlier entry also stands for");
     }
-    const std::string& path = w.m.folders[folder].path;
-    std::string inside = (path == "\\" ? path : path + "\\") + shortname;
+    std::string dosname = inside(w.m.folders[folder].path, shortname);
     if (S_ISDIR(st.st_mode)) {
-        subdirs.emplace_back(host, inside);
+        subdirs.emplace_back(host, dosname);
         return;
     }
     stamp(st, e);
     e.size = clamp32(static_cast<uint64_t>(st.st_size));
     if (static_cast<uint64_t>(st.st_size) > 0xffffffff) w.m.warnings.push_back(where + ": size cut to 4294967295");
-    if (isarc(e)) readhostarc(w.m, e, host, inside);
+    if (isarc(e)) readhostarc(w.m, e, host, dosname);
     w.m.folders[folder].files.push_back(std::move(e));
 }
 
@@ -105,7 +102,7 @@ void walk(Walk& w, const std::string& host, const std::string& path) {
     std::set<std::string> taken;
     std::vector<std::pair<std::string, std::string>> subdirs;
     for (const std::string& name : names) takeentry(w, host + "/" + name, folder, taken, subdirs);
-    for (const auto& [sub, inside] : subdirs) walk(w, sub, inside);
+    for (const auto& [sub, dosname] : subdirs) walk(w, sub, dosname);
 }
 
 std::string foldername(const std::string& path) {

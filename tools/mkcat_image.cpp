@@ -15,7 +15,6 @@ namespace {
 constexpr size_t kEntry = 32;
 constexpr uint8_t kVolume = 0x08, kDirectory = 0x10, kLongName = 0x0f;
 constexpr uint8_t kDeleted = 0xe5, kDeletedStandIn = 0x05;
-constexpr size_t kPathLimit = 254;   // the longest text field of the catalogue
 
 struct Walk {
     const Fat& fat;
@@ -28,10 +27,6 @@ std::string entryname(std::string_view d) {
     std::string name = trimmed(d.substr(0, 8)), ext = trimmed(d.substr(8, 3));
     if (!name.empty() && static_cast<uint8_t>(name[0]) == kDeletedStandIn) name[0] = static_cast<char>(kDeleted);
     return ext.empty() ? name : name + "." + ext;
-}
-
-std::string inside(const std::string& path, const std::string& name) {
-    return (path == "\\" ? path : path + "\\") + name;
 }
 
 void readmembers(Walk& w, Entry& e, uint32_t first, const std::string& where) {

@@ -11,6 +11,10 @@ std::string uppercase(std::string_view text) {
     return out;
 }
 
+std::string inside(const std::string& path, const std::string& name) {
+    return (path == "\\" ? path : path + "\\") + name;
+}
+
 std::string trimmed(std::string_view field) {
     size_t end = field.find_last_not_of(' ');
     return std::string(field.substr(0, end == std::string_view::npos ? 0 : end + 1));

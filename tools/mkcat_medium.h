@@ -43,6 +43,12 @@ inline uint32_t le32(std::string_view b, size_t at) {
     return le16(b, at) | static_cast<uint32_t>(le16(b, at + 2)) << 16;
 }
 
+// The longest subdirectory name, as the longest text field of the database.
+constexpr size_t kPathLimit = 254;
+
+// The name of an entry of the directory `path` ("\" or "\UTIL").
+std::string inside(const std::string& path, const std::string& name);
+
 // a to z upper-cased, every other byte as it is.
 std::string uppercase(std::string_view text);
 
