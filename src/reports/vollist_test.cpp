@@ -104,6 +104,17 @@ TEST_F(VolListTest, ScreenPagesPauseWithMore) {
                   "Hit any key for main menu...");
 }
 
+TEST_F(VolListTest, QuickModeInDirectVideo) {
+    use_direct_video();
+    vlsort = '2';
+    list(" ", 1);
+    EXPECT_EQ(row(0), "        VOLUMES.DIR Volume Listing 9:5  June 7, 1988          page 1");
+    EXPECT_EQ(row(1), "  Volume     bytes free   bytes total   files   subdirs   indexed   bootable");
+    EXPECT_EQ(row(2), "BACKUP1           5120       730112      140        5     9/ 9/88      N");
+    EXPECT_EQ(row(6), "ARCHIVE              0      1213952        6        1    11/30/87      N");
+    EXPECT_EQ(row(7), "Hit any key for main menu...");
+}
+
 // The heading lines of a report file.
 std::string fileheading() {
     return "        VOLUMES.DIR Volume Listing 9:5  June 7, 1988          page 1\r\n"
