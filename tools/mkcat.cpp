@@ -53,6 +53,19 @@ a byte value one character (or a number).
   truncate at LENGTH               the file ends after LENGTH bytes
   truncate disk|dir|file I [N]     the file ends N bytes into entry I
                                    of that section (default 0)
+      The end must lie within the file; one truncate line at most.
+
+What the program would not read back as written is refused, naming the
+line: more than 65534 disks, subdirectories or files; an entry on a disk
+after the 32768th; a comment, category or subdirectory name longer than
+254 characters, or holding a line feed, a NUL or a character above 7Fh;
+a volume longer than 11 characters; a signature longer than 8 or a
+version longer than 6 characters (same characters as comments); a
+version whose first character disagrees with the format ("1" reads as
+format 1, anything else as format 2); a date not in the calendar; a file
+name with nothing before its dot; unknown keys, values left over and bad
+escapes. Damage asked for on purpose goes through counts, truncate, the
+presence bytes cmark and kmark, aux=0xFFFF and raw packed dates and times.
 
 Example:
   disk WORK total=362496 free=10240 date=1988-06-05 boot=Y

@@ -42,6 +42,7 @@ struct Cut {
     enum class Where { nowhere, offset, disk, dir, file } where = Where::nowhere;
     uint32_t index = 0;    // entry of the section
     uint32_t offset = 0;   // bytes kept after the entry's start (or the absolute length)
+    int line = 0;          // of the description, for messages
 };
 
 struct Catalogue {
@@ -61,7 +62,8 @@ struct Error : std::runtime_error {
 
 // Reads a description; throws Error naming the line of a fault.
 Catalogue parse(const std::string& text);
-// The bytes of the database file.
+// The bytes of the database file; throws Error when the cut lies beyond
+// its end or in an entry that is not there.
 std::string write(const Catalogue& cat);
 
 }  // namespace mkcat

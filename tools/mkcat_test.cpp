@@ -73,20 +73,78 @@ TEST(Mkcat, FormatOneLeavesOutCategoriesAndTruncateCutsInsideAnEntry) {
     EXPECT_EQ(cut.output.substr(cut.output.size() - 3), b({'Y', 0, 0}));
 }
 
+std::string repeated(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+}
+
+const std::string kFile = "file X.COM 1 1988-01-01";
+
 TEST(Mkcat, FaultsNameTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"disk A\nbogus 1\n", "mkcat: line 2: unknown line: bogus\n"},
-        {"file X.COM 1 1988-01-01\n", "mkcat: line 1: no disk line before this entry\n"},
-        {"disk A\nfile X.COM 1 1988-13-01\n", "mkcat: line 2: bad date: 1988-13-01\n"},
-        {"disk A\nmember X.COM 1 1988-01-01\n", "mkcat: line 2: member without an arc line before it\n"},
-        {"disk A colour=red\n", "mkcat: line 1: unknown key: colour\n"},
-        {"disk \"A\n", "mkcat: line 1: unterminated quote\n"},
+    const std::pair<std::string, std::string> cases[] = {
+        {"disk A\nbogus 1\n", "line 2: unknown line: bogus"},
+        {kFile + "\n", "line 1: no disk line before this entry"},
+        {"disk A\nfile X.COM 1 1988-13-01\n", "line 2: bad date: 1988-13-01"},
+        {"disk A\nmember X.COM 1 1988-01-01\n", "line 2: member without an arc line before it"},
+        {"disk A colour=red\n", "line 1: unknown key: colour"},
+        {"disk \"A\n", "line 1: unterminated quote"},
+        // What the loader would read otherwise than it was written.
+        {repeated("disk A\n", 65535), "line 65535: more than 65534 disks"},
+        {"disk A\n" + repeated("dir \\X\n", 65534), "line 65535: more than 65534 subdirectories"},
+        {"disk A\n" + repeated(kFile + "\n", 65535), "line 65536: more than 65534 files"},
+        {repeated("disk A\n", 32769) + kFile + "\n",
+         "line 32770: an entry on disk 32769 (only 32768 disks can hold entries)"},
+        {"disk A\n" + kFile + " comment=" + std::string(255, 'c') + "\n",
+         "line 2: comment longer than 254 characters"},
+        {"disk A\ndir \\" + std::string(254, 'D') + "\n", "line 2: subdirectory name longer than 254 characters"},
+        {"disk A\n" + kFile + " category=\"Two\\nlines\"\n", "line 2: category holds a line feed"},
+        {"root \"\\\\\\n\"\n", "line 1: subdirectory name holds a line feed"},
+        {"disk A\ndiskcomment \"Caf\\xE9\"\n", "line 2: comment holds a character above 7Fh"},
+        {"disk A\ndircomment \"cut\\x00here\"\n", "line 2: comment holds a NUL"},
+        {"disk VOLUMENAME12\n", "line 1: volume longer than 11 characters: VOLUMENAME12"},
+        {"disk A\nfile X.COM 1 1988-02-31\n", "line 2: bad date: 1988-02-31"},
+        {"disk A date=1989-02-29\n", "line 1: bad date: 1989-02-29"},
+        {"disk A\ndir \\X Y\n", "line 2: too many values: Y"},
+        {"disk A B\n", "line 1: too many values: B"},
+        {"format 2 3\n", "line 1: too many values: 3"},
+        {"format 2 x=1\n", "line 1: unknown key: x"},
+        {"signature MARVOLAN X\n", "line 1: too many values: X"},
+        {"signature MARVOLANS\n", "line 1: signature longer than 8 characters"},
+        {"version 2.00 beta=1\n", "line 1: unknown key: beta"},
+        {"version 2.00.01\n", "line 1: version longer than 6 characters"},
+        {"counts 5\n", "line 1: too many values: 5"},
+        {"disk A\ntruncate at 5 6\n", "line 2: too many values: 6"},
+        {"disk \"\\xZZ\"\n", "line 1: bad escape: \\xZZ"},
+        {"disk \"\\q\"\n", "line 1: bad escape: \\q"},
+        {"disk A\nfile .COM 1 1988-01-01\n", "line 2: empty file name (the entry would read as a comment record)"},
+        {"version 1.00\ndisk A\n", "line 1: version 1.00 reads as format 1, not format 2"},
+        {"format 1\nversion 2.00\n", "line 2: version 2.00 reads as format 2, not format 1"},
+        {"disk A\ntruncate at 51\n", "line 2: truncate: beyond the end of the file (50 bytes)"},
+        {"disk A\ntruncate file 0\n", "line 2: truncate: no file entry 0"},
+        {"disk A\ntruncate at 5\ntruncate at 6\n", "line 3: truncate given twice"},
     };
     for (const auto& [description, error] : cases) {
-        SCOPED_TRACE(description);
+        SCOPED_TRACE(description.substr(0, 80));
         Result r = mkcat(description);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.output, error);
+        EXPECT_EQ(r.output, "mkcat: " + error + "\n");
+    }
+}
+
+TEST(Mkcat, LimitsThemselvesAndDamageAskedForAreWritten) {
+    const std::string cases[] = {
+        "disk A\n" + repeated(kFile + "\n", 65534),
+        "disk A\n" + kFile + " comment=" + std::string(254, 'c') + "\n",
+        "signature MARVOLAM\nversion 2.00.1\nformat 2\ndisk ELEVENCHARS date=1988-02-29\n",
+        "format 1\nversion 1\ndisk A\n",
+        "counts nv=0xFFFF ns=0xFFFF nf=65535\ndisk A\ndir \\X aux=0xFFFF\n" + kFile + " cmark=0xFF kmark=\" \"\n",
+        "disk A\ntruncate at 50\n",
+    };
+    for (const std::string& description : cases) {
+        SCOPED_TRACE(description.substr(0, 80));
+        Result r = mkcat(description);
+        EXPECT_EQ(r.status, 0) << r.output;
     }
 }
 

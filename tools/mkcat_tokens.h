@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,24 @@ struct Word {
 
 // Splits a line into words; "#" at the start of a word begins a comment.
 std::vector<Word> splitline(const std::string& line);
+
+// The words of a line after its kind, each to be used once: the values in
+// order and the key=value options.
+struct Args {
+    std::vector<std::string> values;
+    size_t used = 0;
+    std::map<std::string, std::string> options;
+};
+// Throws when a key is given twice.
+Args arguments(const std::vector<Word>& words);
+// The next value; throws "missing WHAT" when there is none.
+const std::string& value(Args& a, const char* what);
+// The next value, when there is one.
+std::optional<std::string> optvalue(Args& a);
+// The option of that key, when given.
+std::optional<std::string> option(Args& a, const std::string& key);
+// Throws when a value or an option was left unused.
+void finish(const Args& a);
 
 // Values: numbers are decimal or 0x hex; a date is YYYY-MM-DD or a raw
 // packed number; a time HH:MM[:SS] or a raw number; a byte is one

@@ -1,6 +1,4 @@
 // mkcat: the bytes of a database file, little-endian as the loader reads them.
-#include <algorithm>
-
 #include "mkcat.h"
 
 namespace mkcat {
@@ -59,11 +57,11 @@ void file(Out& out, const File& f, int format) {
 }
 
 size_t entry_start(const std::vector<size_t>& starts, uint32_t index, const char* section) {
-    if (index >= starts.size()) throw Error(std::string("truncate: no ") + section + " entry " + std::to_string(index));
+    if (index >= starts.size()) throw Error(std::string("no ") + section + " entry " + std::to_string(index));
     return starts[index];
 }
 
-size_t cut_length(const Out& out, const Cut& cut) {
+size_t cut_at(const Out& out, const Cut& cut) {
     switch (cut.where) {
         case Cut::Where::nowhere: return out.bytes.size();
         case Cut::Where::offset: return cut.offset;
@@ -72,6 +70,19 @@ size_t cut_length(const Out& out, const Cut& cut) {
         case Cut::Where::file: return entry_start(out.file_at, cut.index, "file") + cut.offset;
     }
     return out.bytes.size();
+}
+
+// Where the file ends: its whole length, or the cut, which must lie in it.
+size_t cut_length(const Out& out, const Cut& cut) {
+    try {
+        size_t at = cut_at(out, cut);
+        if (at > out.bytes.size()) {
+            throw Error("beyond the end of the file (" + std::to_string(out.bytes.size()) + " bytes)");
+        }
+        return at;
+    } catch (const Error& e) {
+        throw Error("line " + std::to_string(cut.line) + ": truncate: " + e.what());
+    }
 }
 
 }  // namespace
@@ -90,7 +101,7 @@ std::string write(const Catalogue& cat) {
         out.line(d.name);
     }
     for (const File& f : cat.files) file(out, f, cat.format);
-    out.bytes.resize(std::min(out.bytes.size(), cut_length(out, cat.cut)));
+    out.bytes.resize(cut_length(out, cat.cut));
     return out.bytes;
 }
 
