@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "reports/labels.h"
 #include "reports/listing.h"
 #include "reports/profile.h"
 #include "reports/vollist.h"
@@ -90,7 +91,9 @@ void dispatch(int key) {
             backups();
             break;
         case 'L':
-            have_disks();
+            if (!have_disks()) break;
+            printlabels();
+            menushown = 0;
             break;
         case 'V':
             if (!have_disks()) break;

@@ -1,0 +1,52 @@
+// The lines about a disk at the head of its cover and its label.
+#include "reports/coverdisk.h"
+
+#include <cstdio>
+
+#include "catalogue/access.h"
+#include "catalogue/catalogue.h"
+
+#include "reports/datetime.h"
+#include "select/criteria.h"
+#include "state/configuration.h"
+
+namespace {
+
+// The date indexed as the label and the cover print it: no padding before
+// the first part of the "/" form.
+void indexedtext(uint16_t packed, char* out, size_t size) {
+    uint16_t day = packed & 0x1f;
+    uint16_t month = (packed >> 5) & 0x0f;
+    uint16_t year = static_cast<uint16_t>(((packed >> 9) + 80) % 100);
+    if (conf.datestyle == 3) {
+        std::snprintf(out, size, "%2u-%.3s-%2u", day, monthname(month), year);
+        return;
+    }
+    dateparts = DateParts{month, day, year};
+    std::snprintf(out, size, "%u/%2u/%2u", *datefield[0], *datefield[1], *datefield[2]);
+}
+
+}  // namespace
+
+void disksizeline(const DiskRecord& disk, char* out, size_t size) {
+    std::snprintf(out, size, "%11s  %luK, %luK free", disk.volume, static_cast<unsigned long>(disk.total / 1000),
+                  static_cast<unsigned long>(disk.free / 1000));
+}
+
+void diskdateline(const DiskRecord& disk, char* out, size_t size) {
+    char date[32];
+    indexedtext(disk.indexed, date, sizeof date);
+    int n = std::snprintf(out, size, "%s  %u files", date, disk.nfiles);
+    if (disk.ndirs > 0 && n >= 0 && static_cast<size_t>(n) < size)
+        std::snprintf(out + n, size - static_cast<size_t>(n), ",  %u subdirs", disk.ndirs);
+}
+
+const FileRecord& fileatpos(uint16_t p) { return fileat(catalogue.worklist[p]); }
+
+uint16_t diskatpos(uint16_t p) { return fileatpos(p).disk & kDiskIndex; }
+
+bool ondisk(uint16_t p, uint16_t d) { return p < nselected && diskatpos(p) == d; }
+
+bool iscommentrecord(const FileRecord& f) { return f.name[0] == '\0'; }
+
+bool isdiskcomment(const FileRecord& f) { return iscommentrecord(f) && f.dir == 0; }
