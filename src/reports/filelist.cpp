@@ -8,6 +8,8 @@
 #include "console/screen.h"
 #include "output/output.h"
 #include "reports/backups.h"
+#include "reports/cover.h"
+#include "reports/coverdisk.h"
 #include "reports/entry.h"
 #include "reports/geometry.h"
 #include "reports/listing.h"
@@ -28,6 +30,7 @@ void outofcore() { message("Not enough memory to format page in core", 0); }
 
 // Selection and order of the kind; 0 when there is something to print.
 int choosefiles(int kind) {
+    if (kind == kCovers) return coverfiles();
     if (kind == kBackups) {
         if (askcheckdisk() != 0 || selectfiles() != 0) return 1;
         presetbackupkeys();
@@ -84,8 +87,12 @@ void composeall(int kind, bool toscreen, int blanks) {
         uint16_t i = list[p];
         if (p > 0 && diskindex(i) != diskindex(list[p - 1])) start = p;
         if (kind == kBackups && !withoutbackup(p, scan)) continue;
-        if (kind == kCovers && fileat(i).name[0] == '\0' && fileat(i).dir == 0) continue;
-        if (keychanged(prev, i)) blanklines(blanks);
+        if (kind == kCovers && isdiskcomment(fileat(i))) continue;
+        if (kind == kCovers && newcover(prev, i)) {
+            if (nextcol(kind, page.C, page.l, diskindex(i), 1, start, toscreen) != 0) return;
+        } else if (keychanged(prev, i)) {
+            blanklines(blanks);
+        }
         EntryPlan plan = planentry(i);
         page.l = static_cast<uint16_t>(page.l + entrylines(plan));
         if (page.l > page.g.L) {
@@ -99,7 +106,7 @@ void composeall(int kind, bool toscreen, int blanks) {
 }
 
 void endreport(int kind, bool toscreen) {
-    if (!page.aborted && !page.failed) putpage(toscreen, kind, page.C);
+    if (!page.aborted && !page.failed && page.C > 0) putpage(toscreen, kind, page.C);
     if (page.failed) return;
     if (toscreen) {
         if (!conf.expert) menuwait();
@@ -114,7 +121,9 @@ void endreport(int kind, bool toscreen) {
 int preparepage(int kind) {
     page = PageImage{};
     uint16_t lines = static_cast<uint16_t>(conf.prlines);
-    if (setgeometry(lines, static_cast<uint16_t>(conf.lmargin), conf.prwidth, columns) != 0) return 1;
+    int refused = kind == kCovers ? covergeometry()
+                                  : setgeometry(lines, static_cast<uint16_t>(conf.lmargin), conf.prwidth, columns);
+    if (refused != 0) return 1;
     setwidths(kind);
     if (pagealloc()) return 0;
     outofcore();
@@ -127,8 +136,12 @@ void printlisting(int kind) {
     int blanks = blanklinecount(kind, toscreen);
     if (target.dest == 'P') readyprinter();
     if (target.headers && !toscreen) putcontrol(kind == kCovers ? profile.coverinit : profile.init);
-    uint16_t first = nselected > 0 ? diskindex(catalogue.worklist[0]) : 0;
-    if (nextcol(kind, page.C, page.l, first, 0, 0, toscreen) == 0) composeall(kind, toscreen, blanks);
+    // A cover is headed by the disk of its first entry that prints.
+    uint16_t start = 0;
+    uint16_t first = kind == kCovers ? firstcover(&start) : 0;
+    if (first < nselected &&
+        nextcol(kind, page.C, page.l, diskindex(catalogue.worklist[first]), 0, start, toscreen) == 0)
+        composeall(kind, toscreen, blanks);
     endreport(kind, toscreen);
 }
 

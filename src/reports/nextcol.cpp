@@ -6,6 +6,7 @@
 #include "catalogue/loader.h"
 #include "console/input.h"
 #include "names/paths.h"
+#include "reports/cover.h"
 #include "reports/datetime.h"
 #include "reports/listing.h"
 #include "reports/pageimage.h"
@@ -53,9 +54,10 @@ void columnheading() {
     finishline();
 }
 
-// A fresh page with its title lines; covers head their pages themselves.
-void beginpage(int kind, uint16_t C) {
+// A fresh page with its title lines, or a cover with its heading.
+void beginpage(int kind, uint16_t C, uint16_t disk, uint16_t start) {
     pageclear();
+    if (target.headers && kind == kCovers) coverheading(disk, start);
     if (target.headers && kind != kCovers) {
         titleline(C);
         if (kind == kBackups) backupsline();
@@ -65,8 +67,7 @@ void beginpage(int kind, uint16_t C) {
 
 }  // namespace
 
-int nextcol(int kind, uint16_t& C, uint16_t& l, [[maybe_unused]] uint16_t disk, int newpage,
-            [[maybe_unused]] uint16_t start, bool toscreen) {
+int nextcol(int kind, uint16_t& C, uint16_t& l, uint16_t disk, int newpage, uint16_t start, bool toscreen) {
     int k = C % page.g.N;
     l = 0;
     if (k == 0 || newpage) {
@@ -76,7 +77,7 @@ int nextcol(int kind, uint16_t& C, uint16_t& l, [[maybe_unused]] uint16_t disk, 
             k = 0;
             C = page.g.N;
         }
-        beginpage(kind, C);
+        beginpage(kind, C, disk, start);
     }
     l = static_cast<uint16_t>(l + page.H);
     startcolumn(k);

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "output/output.h"
+#include "reports/cover.h"
 #include "reports/listing.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
@@ -21,13 +22,29 @@ int lastcolumn(int j) {
     return -1;
 }
 
-void putrow(int j) {
+// Characters of row j up to the end of its last column's text.
+int rowwidth(int last, int j) {
+    if (last < 0) return 0;
+    return (page.g.cw + 2) * last + static_cast<int>(std::strlen(columnline(last, j)));
+}
+
+void putrow(int kind, int j) {
     putblanks(page.g.M, 0);
+    if (kind == kCovers) coverleft();
     int last = lastcolumn(j);
     for (int c = 0; c <= last; ++c) {
         if (c > 0) putblanks(page.g.cw + 2 - static_cast<int>(std::strlen(columnline(c - 1, j))), 0);
         putstr(columnline(c, j), 0);
     }
+    if (kind == kCovers) coverright(rowwidth(last, j));
+    newline(0);
+}
+
+void putheaderline(int kind, int h) {
+    putblanks(page.g.M, 0);
+    if (kind == kCovers) coverleft();
+    putstr(headerline(h), 0);
+    if (kind == kCovers) coverright(static_cast<int>(std::strlen(headerline(h))));
     newline(0);
 }
 
@@ -50,17 +67,15 @@ bool rowchecked() {
 
 }  // namespace
 
-void putpage([[maybe_unused]] bool toscreen, [[maybe_unused]] int kind, uint16_t C) {
+void putpage(bool toscreen, int kind, uint16_t C) {
     bool firstpage = C <= page.g.N;
     if (target.dest == 'P' && !firstpage && (conf.pagepause || pauseadvance())) readyprinter();
-    for (int h = 0; h < page.H; ++h) {
-        putblanks(page.g.M, 0);
-        putstr(headerline(h), 0);
-        newline(0);
-    }
+    if (kind == kCovers) covertop();
+    for (int h = 0; h < page.H; ++h) putheaderline(kind, h);
     int n = rows();
     for (int j = 0; j < n; ++j) {
-        putrow(j);
+        putrow(kind, j);
         if (!rowchecked()) return;
     }
+    if (kind == kCovers) coverbottom(toscreen);
 }

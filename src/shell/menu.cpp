@@ -71,13 +71,24 @@ void listing(int digit) {
     menushown = 0;
 }
 
-void backups() {
-    if (!have_files()) return;
-    putstr("How many columns? ", 1);
+// The column count of B and C, default 2; false when the user pressed ESC.
+bool askcolumns(const char* question) {
+    putstr(question, 1);
     int32_t n = getnumber(2);
-    if (aborted) return;
+    if (aborted) return false;
     columns = static_cast<uint16_t>(n < 0 || n > 0xffff ? 0 : n);
+    return true;
+}
+
+void backups() {
+    if (!have_files() || !askcolumns("How many columns? ")) return;
     filelist(kBackups);
+    menushown = 0;
+}
+
+void covers() {
+    if (getprinter() != 0 || !askcolumns("How many columns for disk covers? ")) return;
+    filelist(kCovers);
     menushown = 0;
 }
 
@@ -89,6 +100,9 @@ void dispatch(int key) {
     switch (key) {
         case 'B':
             backups();
+            break;
+        case 'C':
+            covers();
             break;
         case 'L':
             if (!have_disks()) break;
