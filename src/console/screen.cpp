@@ -119,8 +119,14 @@ void clreos(int flag) {
     fill_blank(cursorpos, static_cast<size_t>(screen_rows()) * kRowBytes);
 }
 
+// Where the program places the cursor it wants the user to see what it
+// wrote, so the output goes out here whatever the method.
 void setcursor(int flag) {
-    if (!flag || !directvideo()) return;
+    if (!flag) return;
+    if (!directvideo()) {
+        conout_flush();
+        return;
+    }
     uint16_t cell = cursorpos / 2;
     uint16_t index = crtc_index_port();
     outportb(index, 0x0e);
@@ -128,6 +134,7 @@ void setcursor(int flag) {
     outportb(index, 0x0f);
     outportb(index + 1, static_cast<uint8_t>(cell & 0xff));
     video_render(screensegment(), screen_rows());
+    conout_flush();
 }
 
 void scrollcheck(int n) {

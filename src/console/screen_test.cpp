@@ -40,6 +40,23 @@ class ScreenTest : public DialogTest {
     FILE* report = nullptr;
 };
 
+TEST_F(ScreenTest, PlacingTheCursorPutsWhatWasWrittenOnTheTerminal) {
+    std::string terminal;
+    conout_capture(false);
+    term_discard_output(false);
+    term_capture_output(&terminal);
+    for (uint16_t method : {0, 2}) {
+        use_direct_video(method);
+        terminal.clear();
+        putstr("Loading from C:\\MARVOLAN.DIR...", 1);
+        EXPECT_EQ(terminal, "") << method;
+        setcursor(1);
+        EXPECT_NE(terminal.find("Loading from C:\\MARVOLAN.DIR..."), std::string::npos) << method;
+    }
+    term_capture_output(nullptr);
+    term_discard_output(true);
+}
+
 TEST_F(ScreenTest, StringNearScreenEndScrollsOnceThenWritesAll) {
     use_direct_video();
     fill_row(1, "second row");

@@ -2,7 +2,11 @@
 
 #include <sys/time.h>
 
+#include <unistd.h>
+
 #include <ctime>
+
+#include "dos/terminal.h"
 
 namespace {
 
@@ -29,4 +33,9 @@ DosTime dos_gettime() {
     struct tm t = local_now(&usec);
     return {static_cast<uint8_t>(t.tm_hour), static_cast<uint8_t>(t.tm_min),
             static_cast<uint8_t>(t.tm_sec), static_cast<uint8_t>(usec / 10000)};
+}
+
+void dos_idle(int ms) {
+    term_flush();
+    usleep(static_cast<useconds_t>(ms) * 1000);
 }

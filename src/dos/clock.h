@@ -14,3 +14,7 @@ struct DosTime {
 
 DosDate dos_getdate();
 DosTime dos_gettime();
+
+// Lets `ms` milliseconds pass, what was written shown on the terminal first
+// (the pauses that wait on the clock).
+void dos_idle(int ms);

@@ -45,6 +45,8 @@ void dos_putstr(const char* s) {
     while (*s != '\0') dos_putch(*s++);
 }
 
+void conout_flush() { term_flush(); }
+
 FILE* dos_stdout() {
     static FILE* stream = [] {
         cookie_io_functions_t io{};

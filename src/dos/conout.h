@@ -10,6 +10,9 @@
 void dos_putch(char c);               // function 06h
 void dos_putstr(const char* s);       // function 09h (our strings end in NUL)
 void dos_write(const char* s, size_t n);
+// Everything written so far onto the terminal: the program calls it where
+// it wants the user to see progress (placing the cursor).
+void conout_flush();
 
 // Standard output as a C stream with the same translation, for writers
 // that take a stream (the report stream between reports, for instance).

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "dos/drivemap.h"
+#include "dos/terminal.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ FILE* printer_open(bool text) {
         return nullptr;
     }
     bool pipe = where[0] == '|';
+    // The screen is up to date before a command starts.
+    if (pipe) term_flush();
     FILE* host = pipe ? popen(where.c_str() + 1, "w") : std::fopen(where.c_str(), "ab");
     if (host == nullptr) return nullptr;
     return host_stream(host, true, text, pipe);

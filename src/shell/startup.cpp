@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +60,7 @@ void banner_pause() {
         now = dos_gettime();
         if (now.second != previous) ++changes;
         previous = now.second;
-        if (changes < wanted) usleep(10000);
+        if (changes < wanted) dos_idle(10);
     }
     stamp.hour = now.hour;
     stamp.minute = now.minute;

@@ -2,9 +2,12 @@
 scripts on standard input, signals, sizes and the shell of S."""
 
 import os
+import shlex
+import shutil
 import subprocess
 
-from tmuxterm import parse_args, run_tests
+from tmuxterm import (PROMPT, Terminal, open_fifo_writer, parse_args,
+                      run_tests, temp_folder)
 
 ARGS = parse_args()
 
@@ -35,6 +38,35 @@ def test_shell_of_s_gets_the_rest_of_the_script():
     stats = shown.find(b"bytes of (contiguous) core remaining.")
     assert 0 <= loading < echoed < stats, shown
     assert b"Unable to load COMMAND.COM" not in shown, shown
+
+
+def example_bytes(name):
+    with open(os.path.join(ARGS.examples, name), "rb") as f:
+        return f.read()
+
+
+def test_banner_and_loading_are_shown_while_the_program_waits():
+    folder = temp_folder("talbrick-slow-")
+    shutil.copy(os.path.join(ARGS.examples, "MARVOLAN.CNF"), folder)
+    os.mkfifo(os.path.join(folder, "SLOW.DIR"))
+    command = "%s 'C:\\MARVOLAN.CNF' 'C:\\SLOW.DIR'" % shlex.quote(ARGS.talbrick)
+    with Terminal(command, env={"TALBRICK_DRIVES": "C=" + folder}) as term:
+        # The banner stands alone on the screen during its pause.
+        term.wait_for("TALBRICK - MARVOLAN custom print utility version 3.37")
+        database = example_bytes("MARVOLAN.DIR")
+        fd = open_fifo_writer(os.path.join(folder, "SLOW.DIR"))
+        try:
+            os.write(fd, database[:len(database) // 2])
+            rows = term.wait_for(r"Loading from C:\SLOW.DIR...")
+            assert not any("Ready" in r for r in rows), "\n".join(rows)
+            os.write(fd, database[len(database) // 2:])
+        finally:
+            os.close(fd)
+        term.wait_for(PROMPT)
+        term.text("d")
+        term.wait_for("      1507  files          (3000 max)")
+        term.keys("C-q")
+        assert term.wait_exit() == 0
 
 
 run_tests([(name, fn) for name, fn in sorted(globals().items())

@@ -56,6 +56,20 @@ def wait_until(predicate, what, timeout=DEFAULT_TIMEOUT, detail=lambda: ""):
         time.sleep(0.05)
 
 
+def open_fifo_writer(path, timeout=DEFAULT_TIMEOUT):
+    """The writing end of a fifo, once a reader has opened it."""
+    def opened():
+        try:
+            return os.open(path, os.O_WRONLY | os.O_NONBLOCK) + 1
+        except OSError as error:
+            if error.errno != errno.ENXIO:
+                raise
+            return 0
+    fd = wait_until(opened, "a reader of " + path, timeout) - 1
+    os.set_blocking(fd, True)
+    return fd
+
+
 class Terminal:
     """One tmux server of its own, one window running `command`."""
 
@@ -88,15 +102,8 @@ class Terminal:
         self._release(go)
 
     def _release(self, fifo):
-        """Lets the waiting script go on (once it has the fifo open)."""
-        def opened():
-            try:
-                return os.open(fifo, os.O_WRONLY | os.O_NONBLOCK) + 1
-            except OSError as error:
-                if error.errno != errno.ENXIO:
-                    raise
-                return 0
-        fd = wait_until(opened, "the terminal's shell") - 1
+        """Lets the waiting script go on."""
+        fd = open_fifo_writer(fifo)
         os.write(fd, b"go\n")
         os.close(fd)
 
