@@ -28,14 +28,21 @@ bench: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target talbrick_bench
 	$(RELEASE)/talbrick_bench
 
-# Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer.
+# Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer, starting from
+# the corpus the build makes ($(FUZZ)/corpus); what the fuzzing finds goes
+# to $(FUZZ)/found. The database input may be as large as a catalogue at
+# the default limits.
+FUZZ_TARGETS = dbload conffile fatimage
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
-	cmake --build $(FUZZ) --target dbload_fuzz conffile_fuzz fatimage_fuzz
-	$(FUZZ)/dbload_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192
-	$(FUZZ)/conffile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048
-	fuzz/fatseed.sh $(FUZZ)/fatimage-corpus
-	$(FUZZ)/fatimage_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 $(FUZZ)/fatimage-corpus
+	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
+	mkdir -p $(FUZZ_TARGETS:%=$(FUZZ)/found/%)
+	$(FUZZ)/dbload_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -len_control=0 \
+	  $(FUZZ)/found/dbload $(FUZZ)/corpus/dbload
+	$(FUZZ)/conffile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  $(FUZZ)/found/conffile $(FUZZ)/corpus/conffile
+	$(FUZZ)/fatimage_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	  $(FUZZ)/found/fatimage $(FUZZ)/corpus/fatimage
 
 install: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE)

@@ -1,4 +1,5 @@
-// The database loader on arbitrary file contents.
+// The database loader on arbitrary file contents, with the tables of the
+// default limits, so that a catalogue of real size loads.
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "harness.h"
@@ -8,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool tables = [] {
         fuzz_folder();
-        conf.maxnf = 200;
-        conf.maxnv = 40;
-        conf.maxns = 60;
+        conf.maxnf = 3000;
+        conf.maxnv = 300;
+        conf.maxns = 600;
         return alloccat() == 0;
     }();
     if (!tables) return 0;

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,11 +18,15 @@
 
 struct InputEnded {};
 
-// Maps drive C to a fresh folder and silences the console, once.
+// Maps drive C to a fresh folder and silences the console, once. The
+// folder goes when the fuzzing ends.
 inline const std::string& fuzz_folder() {
+    static char pattern[] = "/tmp/talbrick-fuzz-XXXXXX";
     static const std::string folder = [] {
-        char pattern[] = "/tmp/talbrick-fuzz-XXXXXX";
         std::string dir = mkdtemp(pattern);
+        // The pattern, now the folder name, outlives `folder`, which static
+        // destruction releases before this runs.
+        std::atexit([] { std::filesystem::remove_all(pattern); });
         setenv("TALBRICK_DRIVES", ("C=" + dir).c_str(), 1);
         dos_resetdrives();
         term_discard_output(true);
