@@ -1,9 +1,10 @@
 // Packed dates and times, month names and the date field.
 #include "reports/datetime.h"
 
-#include <cstdio>
+#include <cstring>
 
 #include "catalogue/access.h"
+#include "reports/numtext.h"
 #include "state/configuration.h"
 
 namespace {
@@ -29,12 +30,24 @@ FileDateTime unpackdt(uint32_t file) {
 const char* monthname(unsigned month) { return month < 13 ? kMonths[month] : kMonths[0]; }
 
 void datefieldtext(const FileDateTime& dt, char* out, int size) {
+    if (size < 12) {
+        *out = '\0';
+        return;
+    }
     if (conf.datestyle == 3) {
-        std::snprintf(out, static_cast<size_t>(size), "  %2u-%.3s-%2u", dt.day, monthname(dt.month), dt.year);
+        char* end = numtext(out, dt.day, 4);
+        *end++ = '-';
+        std::memcpy(end, monthname(dt.month), 3);
+        end[3] = '-';
+        numtext(end + 4, dt.year, 2);
         return;
     }
     dateparts.month = dt.month;
     dateparts.day = dt.day;
     dateparts.year = dt.year;
-    std::snprintf(out, static_cast<size_t>(size), "  %2u/%2u/%2u", *datefield[0], *datefield[1], *datefield[2]);
+    char* end = numtext(out, *datefield[0], 4);
+    *end++ = '/';
+    end = numtext(end, *datefield[1], 2);
+    *end++ = '/';
+    numtext(end, *datefield[2], 2);
 }

@@ -1,12 +1,12 @@
 // Composing the entries of a listing into the page image.
 #include "reports/entry.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "catalogue/access.h"
 #include "reports/datetime.h"
 #include "reports/listing.h"
+#include "reports/numtext.h"
 #include "reports/pageimage.h"
 #include "state/configuration.h"
 
@@ -20,30 +20,44 @@ const char* categoryof(const FileRecord& f) { return conf.prcategory ? f.categor
 // Comment records have no ARC field, whatever their disk field says.
 bool showsarc(const FileRecord& f) { return conf.prarc && isarcmember(f) && f.name[0] != '\0'; }
 
-void slotprintf(const char* format, unsigned a, unsigned b = 0, unsigned c = 0) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, a, b, c);
+// "%-*s": the text, then blanks up to the width.
+void leftfield(const char* text, int width) {
+    slotput(text);
+    slotblanks(width - len(text));
+}
+
+// "  %2u:%02u", and ":%02u" for the seconds.
+void timefield(const FileDateTime& dt) {
+    char text[16];
+    char* end = numtext(text, dt.hour, 4);
+    *end++ = ':';
+    end = numtext(end, dt.minute, 2, '0');
+    if (conf.prsecs) {
+        *end++ = ':';
+        numtext(end, dt.seconds, 2, '0');
+    }
     slotput(text);
 }
 
 void fixedfields(int kind, uint32_t file, uint16_t prev) {
     const FileRecord& f = fileat(file);
-    char text[32];
+    char text[16];
     if (kind == kCovers) slotput("  ");
-    std::snprintf(text, sizeof text, "%-9s%-3s", f.name, f.ext);
-    slotput(text);
+    leftfield(f.name, 9);
+    leftfield(f.ext, 3);
     if (conf.dupflag) {
         const FileRecord& p = fileat(prev);
         slotput(prev != kNoPrev && std::strcmp(p.name, f.name) == 0 && std::strcmp(p.ext, f.ext) == 0 ? "*" : " ");
     }
-    if (conf.prsize) slotprintf("%8u", f.size);
+    if (conf.prsize) {
+        numtext(text, f.size, 8);
+        slotput(text);
+    }
     if (!conf.prdate) return;
     FileDateTime dt = unpackdt(file);
     datefieldtext(dt, text, sizeof text);
     slotput(text);
-    if (!conf.prtime) return;
-    slotprintf("  %2u:%02u", dt.hour, dt.minute);
-    if (conf.prsecs) slotprintf(":%02u", dt.seconds);
+    if (conf.prtime) timefield(dt);
 }
 
 // The label that stands in the fixed fields of a comment record.
@@ -74,9 +88,8 @@ void commentlabel(uint32_t file) {
 void volumeanddir(uint32_t file) {
     const FileRecord& f = fileat(file);
     if (conf.prvol) {
-        char text[16];
-        std::snprintf(text, sizeof text, "  %-11s", diskof(file).volume);
-        slotput(text);
+        slotput("  ");
+        leftfield(diskof(file).volume, 11);
     }
     if (conf.prdir) {
         slotput(" ");
