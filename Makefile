@@ -32,7 +32,7 @@ bench: $(RELEASE)/build.ninja
 # the corpus the build makes ($(FUZZ)/corpus); what the fuzzing finds goes
 # to $(FUZZ)/found. The database input may be as large as a catalogue at
 # the default limits.
-FUZZ_TARGETS = dbload conffile fatimage
+FUZZ_TARGETS = dbload conffile fatimage profile
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -43,6 +43,9 @@ fuzz:
 	  $(FUZZ)/found/conffile $(FUZZ)/corpus/conffile
 	$(FUZZ)/fatimage_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
 	  $(FUZZ)/found/fatimage $(FUZZ)/corpus/fatimage
+	mkdir -p $(FUZZ)/corpus/profile && cp examples/KTZPRINT.DEF $(FUZZ)/corpus/profile/
+	$(FUZZ)/profile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	  $(FUZZ)/found/profile $(FUZZ)/corpus/profile
 
 install: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE)
