@@ -12,7 +12,7 @@ void message(const char* text, int flags) {
     msgshown = 1;
     if (!(flags & kMsgNoBeep)) beep();
     if (flags & kMsgStatus) {
-        gotoxy(0, conf.scrlines - 1, 1);
+        gotoxy(0, screenlines() - 1, 1);
     } else if (!(flags & kMsgSameLine)) {
         newline(1);
     }

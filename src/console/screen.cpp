@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "dos/conout.h"
+#include "dos/terminal.h"
 #include "dos/video.h"
 #include "state/configuration.h"
 #include "state/state.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kRowBytes = 160;
 constexpr int kMaxRows = 0x10000 / kRowBytes;   // what one segment holds
 
-int screen_rows() { return std::clamp<int>(conf.scrlines, 1, kMaxRows); }
+int screen_rows() { return std::clamp(screenlines(), 1, kMaxRows); }
 
 // The adapter follows the method, so a stored segment that does not match
 // it (a foreign configuration file) cannot point the writes elsewhere than
@@ -84,7 +85,29 @@ int clamped_length(const char* s, int width) {
     return static_cast<int>(strnlen(s, static_cast<size_t>(width)));
 }
 
+// Console output in direct video, character by character, as the BIOS
+// teletype writes it: CR and LF move the cursor (scrolling at the bottom),
+// backspace moves back, everything else is a cell in the current attribute.
+bool teletype(char c) {
+    if (!directvideo()) return false;
+    if (c == '\r') {
+        linestart();
+    } else if (c == '\n') {
+        newline(1);
+    } else if (c == '\b') {
+        if (cursorpos % kRowBytes != 0) cursorpos = static_cast<uint16_t>(cursorpos - 2);
+    } else {
+        putch(c, 1);
+    }
+    return true;
+}
+
 }  // namespace
+
+int screenlines() {
+    int cols, rows;
+    return term_size(&cols, &rows) ? rows : conf.scrlines;
+}
 
 bool directvideo() { return conf.screenio == 1 || conf.screenio == 2; }
 
@@ -285,6 +308,7 @@ uint8_t attrof(int slot) {
 }
 
 void setscreen(int reset) {
+    conout_teletype(teletype);
     normattr = curattr = attrof(0);
     highattr = attrof(1);
     statattr = attrof(2);

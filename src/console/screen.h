@@ -29,6 +29,9 @@ void setattr(int slot);
 uint8_t attrof(int slot);
 void setscreen(int reset);
 
+// Rows of the screen in force: the terminal's height when standard output is
+// a terminal, else the stored scrlines (which is kept as stored).
+int screenlines();
 // True for the direct-video methods (screenio 1 and 2).
 bool directvideo();
 // Text memory of the configured adapter (direct video only).

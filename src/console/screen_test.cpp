@@ -57,6 +57,23 @@ TEST_F(ScreenTest, PlacingTheCursorPutsWhatWasWrittenOnTheTerminal) {
     term_discard_output(true);
 }
 
+TEST_F(ScreenTest, ReportStreamOnTheScreenLandsInVideoMemoryAtTheCursor) {
+    use_direct_video();
+    fill_row(23, "above");
+    cursorpos = 24 * 160;
+    menushown = 1;
+    putstr("first\nsecond\b\bX\rS", 0);
+    std::fputs("\nthird\a", target.outfp);
+    // Each line end on the bottom row scrolled the screen.
+    EXPECT_EQ(row(21), "above");
+    EXPECT_EQ(row(22), "first");
+    EXPECT_EQ(row(23), "SecoXd");
+    EXPECT_EQ(row(24), "third");
+    EXPECT_EQ(cursorpos, (24 * 80 + 5) * 2);
+    EXPECT_EQ(console(), "\a");   // only the bell reached the terminal
+    EXPECT_EQ(menushown, 0);
+}
+
 TEST_F(ScreenTest, StringNearScreenEndScrollsOnceThenWritesAll) {
     use_direct_video();
     fill_row(1, "second row");

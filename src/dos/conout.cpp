@@ -8,14 +8,16 @@ namespace {
 
 bool capturing = false;
 std::string captured;
+bool (*teletype)(char) = nullptr;
 
 void emit(char c) {
+    // The bell rings on the terminal; everything else may land in video memory.
+    if (c != '\a' && teletype != nullptr && teletype(c)) return;
     if (capturing) {
         captured.push_back(c);
         return;
     }
-    // Anything but the bell changes what a direct-video render left there.
-    if (c != '\a') video_invalidate();
+    if (c != '\a') video_leave();
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte >= 0x80 && term_is_utf8()) {
         const char* glyph = cp437_utf8(byte);
@@ -57,6 +59,8 @@ FILE* dos_stdout() {
     }();
     return stream;
 }
+
+void conout_teletype(bool (*tty)(char c)) { teletype = tty; }
 
 void conout_capture(bool on) {
     capturing = on;

@@ -10,16 +10,19 @@
 
 #include "dos/keydecode.h"
 #include "dos/terminal.h"
+#include "dos/video.h"
 
 namespace {
 
 constexpr int kEscapeWaitMs = 50;
+constexpr char kCtrlQ = 0x11;
 
 std::string raw_bytes;   // from the terminal, not decoded yet
 std::string keys;        // decoded DOS key bytes
 bool queue_only = false;
 void (*break_handler)() = nullptr;
 void (*input_end)() = nullptr;
+unsigned waitkey_seen = 0;   // the screen changes dos_waitkey has told of
 
 void on_sigint(int) {
     if (break_handler != nullptr) break_handler();
@@ -73,49 +76,110 @@ bool read_input() {
 // completed from standard input if its rest arrives within a moment.
 void decode_pending() {
     while (!raw_bytes.empty()) {
-        size_t used = decode_key(raw_bytes, queue_only, erase_char(), keys);
+        size_t used = decode_key(raw_bytes, queue_only, erase_char(), term_is_utf8(), keys);
         if (used == 0) {
             if (input_waiting(kEscapeWaitMs) && read_input()) continue;
-            used = decode_key(raw_bytes, true, erase_char(), keys);
+            used = decode_key(raw_bytes, true, erase_char(), term_is_utf8(), keys);
         }
         raw_bytes.erase(0, used);
     }
 }
 
-// Makes sure at least one key is decoded; waits when `wait` is set.
-bool key_available(bool wait) {
+// True when a decoded key waits; reads what standard input has without
+// waiting for more.
+bool key_ready() {
     decode_pending();
-    while (keys.empty()) {
-        if (queue_only) {
-            if (wait) end_of_input();
-            return false;
-        }
-        if (!wait && !input_waiting(0)) return false;
-        term_flush();
+    while (keys.empty() && !queue_only && input_waiting(0)) {
         if (!read_input()) end_of_input();
         decode_pending();
     }
-    return true;
+    return !keys.empty();
+}
+
+// Waits until standard input has something to read, or until the screen
+// changed behind the program's back (term_changes moved past `seen`).
+void wait_input(unsigned seen) {
+    sigset_t changing, old;
+    sigemptyset(&changing);
+    sigaddset(&changing, SIGWINCH);
+    sigaddset(&changing, SIGCONT);
+    sigprocmask(SIG_BLOCK, &changing, &old);
+    struct pollfd p{STDIN_FILENO, POLLIN, 0};
+    while (term_changes() == seen) {
+        int r = ppoll(&p, 1, nullptr, &old);
+        if (r > 0 || (r < 0 && errno != EINTR)) break;
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void show_size_notice() {
+    std::string notice = "\x1b[0m\x1b[H\x1b[2J" + term_size_notice();
+    term_write(notice.data(), notice.size());
+    term_flush();
+}
+
+// While the terminal is too small, a notice in place of the screen; keys
+// typed meanwhile go, but Ctrl-Q ends the program as the end of input does.
+void wait_for_room() {
+    unsigned seen = term_changes();
+    if (queue_only || !term_too_small()) return;
+    show_size_notice();
+    while (term_too_small()) {
+        wait_input(seen);
+        if (term_changes() != seen) {
+            seen = term_changes();
+            if (term_too_small()) show_size_notice();
+            continue;
+        }
+        if (!read_input()) end_of_input();
+        decode_pending();
+        if (keys.find(kCtrlQ) != std::string::npos) end_of_input();
+        keys.clear();
+    }
+    video_invalidate();
+}
+
+// Waits for a key. A resize or a return from a stop since `*seen` redraws
+// direct video; with `stop_on_change` it then returns false.
+bool wait_key(unsigned* seen, bool stop_on_change) {
+    for (;;) {
+        wait_for_room();
+        if (term_changes() != *seen) {
+            *seen = term_changes();
+            video_redraw();
+            if (stop_on_change) return false;
+        }
+        if (key_ready()) return true;
+        if (queue_only) end_of_input();
+        term_flush();
+        wait_input(*seen);
+    }
 }
 
 }  // namespace
 
 int dos_getch() {
     term_flush();
-    key_available(true);
+    unsigned seen = term_changes();
+    wait_key(&seen, false);
     unsigned char key = static_cast<unsigned char>(keys.front());
     keys.erase(0, 1);
     return key;
 }
 
 int dos_kbhit() {
-    if (!key_available(false)) return 0;
+    if (!key_ready()) return 0;
     if (keys.front() == 0x03) {
         keys.erase(0, 1);
         if (break_handler != nullptr) break_handler();
-        return key_available(false) ? 0xff : 0;
+        return key_ready() ? 0xff : 0;
     }
     return 0xff;
+}
+
+bool dos_waitkey() {
+    term_flush();
+    return wait_key(&waitkey_seen, true);
 }
 
 // Only keys typed ahead at a terminal go: a script's input is never lost.
@@ -141,6 +205,7 @@ void kbd_push(const std::string& bytes) { raw_bytes += bytes; }
 
 void kbd_queue_only(bool on) {
     queue_only = on;
+    waitkey_seen = term_changes();
     raw_bytes.clear();
     keys.clear();
 }

@@ -12,6 +12,10 @@ int dos_kbhit();     // function 0Bh: non-zero when a key waits; a waiting
                      // Ctrl-C is taken and the break handler called
 void dos_flushkb();  // function 0Ch: discards the keys typed ahead at a
                      // terminal (input from a pipe or file stays)
+// Waits until a key can be read; false when, since the last call, the
+// terminal was resized or the program continued after a stop, so that the
+// caller redraws.
+bool dos_waitkey();
 
 // The Ctrl-Break handler (interrupt 23h); SIGINT calls it too.
 void dos_setbreak(void (*handler)());
@@ -21,5 +25,5 @@ void dos_setinputend(void (*handler)());
 // Tests: bytes as a terminal would send them, decoded like typed ones.
 void kbd_push(const std::string& bytes);
 // Tests: read keys only from kbd_push, never from standard input; when the
-// pushed keys run out, input has ended.
+// pushed keys run out, input has ended. Screen changes so far are told of.
 void kbd_queue_only(bool on);

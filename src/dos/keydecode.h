@@ -9,8 +9,10 @@
 // an unknown escape sequence). Returns the number of bytes consumed, or 0
 // when the bytes so far are the start of a longer sequence and more may
 // still come (`complete` false). With `complete` true whatever is there is
-// decoded: a lone ESC is the ESC key.
-size_t decode_key(const std::string& bytes, bool complete, int erase_char, std::string& keys);
+// decoded: a lone ESC is the ESC key. With `utf8` (the locale's character
+// set) UTF-8 input becomes the PC character; otherwise bytes 80h-FFh are
+// taken as they come.
+size_t decode_key(const std::string& bytes, bool complete, int erase_char, bool utf8, std::string& keys);
 
 // Scan code of the PC key of a letter (either case), or 0.
 int letter_scancode(char letter);

@@ -5,10 +5,10 @@
 namespace {
 
 // Decodes a whole byte string as one burst of typing.
-std::string decode_all(const std::string& bytes, int erase = 0x7f) {
+std::string decode_all(const std::string& bytes, int erase = 0x7f, bool utf8 = true) {
     std::string rest = bytes, keys;
     while (!rest.empty()) {
-        size_t used = decode_key(rest, true, erase, keys);
+        size_t used = decode_key(rest, true, erase, utf8, keys);
         rest.erase(0, used);
     }
     return keys;
@@ -75,6 +75,11 @@ TEST(KeyDecode, TerminalSequencesBecomeDosKeys) {
     }
 }
 
+TEST(KeyDecode, OutsideUtf8TypedBytesAreTakenAsTheyCome) {
+    EXPECT_EQ(decode_all("\xe9t\xe9", 0x7f, false), "\xe9t\xe9");
+    EXPECT_EQ(decode_all("\xc3\xa9", 0x7f, false), "\xc3\xa9");
+}
+
 TEST(KeyDecode, TerminalEraseCharacterIsBackspace) {
     EXPECT_EQ(decode_all("\x08"), "\b");
     EXPECT_EQ(decode_all("\x15", 0x15), "\b");
@@ -86,12 +91,12 @@ TEST(KeyDecode, NulByteIsCtrlAtSoTheNextKeyStaysAKey) {
 
 TEST(KeyDecode, IncompleteSequenceWaitsForMore) {
     std::string keys;
-    EXPECT_EQ(decode_key("\x1b", false, 0x7f, keys), 0u);
-    EXPECT_EQ(decode_key("\x1b[1", false, 0x7f, keys), 0u);
-    EXPECT_EQ(decode_key("\xe2\x94", false, 0x7f, keys), 0u);
-    EXPECT_EQ(decode_key("\x1bO", false, 0x7f, keys), 0u);
-    EXPECT_EQ(decode_key("\x1b[[", false, 0x7f, keys), 0u);
-    EXPECT_EQ(decode_key("\x1bO5", false, 0x7f, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b", false, 0x7f, true, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b[1", false, 0x7f, true, keys), 0u);
+    EXPECT_EQ(decode_key("\xe2\x94", false, 0x7f, true, keys), 0u);
+    EXPECT_EQ(decode_key("\x1bO", false, 0x7f, true, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b[[", false, 0x7f, true, keys), 0u);
+    EXPECT_EQ(decode_key("\x1bO5", false, 0x7f, true, keys), 0u);
     EXPECT_TRUE(keys.empty());
 }
 

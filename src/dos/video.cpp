@@ -24,6 +24,8 @@ bool retrace_phase = false;
 // What the terminal shows, cell by cell; empty when unknown.
 std::vector<uint16_t> shown;
 uint16_t shown_segment = 0;
+int shown_rows = 0;
+bool active = false;   // the terminal shows the renderer's screen
 
 std::array<uint8_t, 32>* crtc_of(uint16_t data_port) {
     if (data_port == 0x3b5) return &crtc_mono;
@@ -37,20 +39,41 @@ int ansi_colour(int pc) {
     return table[pc & 7];
 }
 
-void append_sgr(std::string& out, uint8_t attr) {
+// What the monochrome adapter makes of the colours: black on white is
+// reverse video, foreground 1 on black underlined, black on black nothing
+// visible, anything else plain.
+const char* mono_look(uint8_t attr) {
+    int fg = attr & 7, bg = (attr >> 4) & 7;
+    if (fg == 0 && bg == 7) return ";7";
+    if (bg != 0) return "";
+    if (fg == 0) return ";8";
+    return fg == 1 ? ";4" : "";
+}
+
+void append_sgr(std::string& out, uint8_t attr, bool mono) {
     char sgr[48];
-    std::snprintf(sgr, sizeof sgr, "\x1b[0;3%d;4%d%s%sm", ansi_colour(attr & 7),
-                  ansi_colour((attr >> 4) & 7), (attr & 0x08) ? ";1" : "", (attr & 0x80) ? ";5" : "");
+    const char* bright = (attr & 0x08) ? ";1" : "";
+    const char* blink = (attr & 0x80) ? ";5" : "";
+    if (mono) {
+        std::snprintf(sgr, sizeof sgr, "\x1b[0%s%s%sm", mono_look(attr), bright, blink);
+    } else {
+        std::snprintf(sgr, sizeof sgr, "\x1b[0;3%d;4%d%s%sm", ansi_colour(attr & 7),
+                      ansi_colour((attr >> 4) & 7), bright, blink);
+    }
     out += sgr;
 }
 
+// Characters 80h-FFh as the console shows them too: their PC glyph on a
+// UTF-8 terminal, else the byte itself.
 void append_glyph(std::string& out, uint8_t ch) {
     if (ch >= 0x20 && ch < 0x7f) {
         out.push_back(static_cast<char>(ch));
     } else if (ch == 0) {
         out.push_back(' ');
+    } else if (term_is_utf8()) {
+        out += cp437_glyph(ch);
     } else {
-        out += term_is_utf8() ? cp437_glyph(ch) : "?";
+        out.push_back(ch >= 0x80 ? static_cast<char>(ch) : '?');
     }
 }
 
@@ -60,16 +83,18 @@ void append_goto(std::string& out, int row, int col) {
     out += pos;
 }
 
-void render_cells(const uint8_t* mem, int rows, std::string& out) {
+// Every row is placed explicitly, so a terminal of any width shows the
+// rows where they belong.
+void render_cells(const uint8_t* mem, int rows, bool mono, std::string& out) {
     int last_attr = -1;
     int next_cell = -1;  // where the terminal writes next without a move
     for (int cell = 0; cell < rows * kColumns; ++cell) {
         uint16_t value = static_cast<uint16_t>(mem[cell * 2] | (mem[cell * 2 + 1] << 8));
         if (shown[cell] == value) continue;
         shown[cell] = value;
-        if (cell != next_cell) append_goto(out, cell / kColumns, cell % kColumns);
+        if (cell != next_cell || cell % kColumns == 0) append_goto(out, cell / kColumns, cell % kColumns);
         uint8_t attr = mem[cell * 2 + 1];
-        if (attr != last_attr) append_sgr(out, attr);
+        if (attr != last_attr) append_sgr(out, attr, mono);
         last_attr = attr;
         append_glyph(out, mem[cell * 2]);
         next_cell = cell + 1;
@@ -114,12 +139,16 @@ void video_render(uint16_t segment, int rows) {
     const uint8_t* mem = video_segment(segment);
     if (mem == nullptr || rows <= 0) return;
     if (rows * kColumns * 2 > static_cast<int>(kSegmentBytes)) rows = kSegmentBytes / (kColumns * 2);
+    std::string out;
     if (segment != shown_segment || shown.size() != static_cast<size_t>(rows * kColumns)) {
+        // Drawn afresh: what stands outside the 80 columns goes too.
+        out = "\x1b[0m\x1b[H\x1b[2J";
         shown.assign(static_cast<size_t>(rows * kColumns), 0xffff);
         shown_segment = segment;
     }
-    std::string out;
-    render_cells(mem, rows, out);
+    shown_rows = rows;
+    active = true;
+    render_cells(mem, rows, segment == kMonoSegment, out);
     uint16_t data_port = segment == kMonoSegment ? 0x3b5 : 0x3d5;
     int cursor = (crtc_register(data_port, 0x0e) << 8) | crtc_register(data_port, 0x0f);
     append_goto(out, (cursor / kColumns) % rows, cursor % kColumns);
@@ -128,11 +157,24 @@ void video_render(uint16_t segment, int rows) {
 
 void video_invalidate() { shown.clear(); }
 
+void video_leave() {
+    shown.clear();
+    active = false;
+}
+
+void video_redraw() {
+    if (!active) return;
+    int cols, rows;
+    if (!term_size(&cols, &rows)) rows = shown_rows;
+    shown.clear();
+    video_render(shown_segment, rows);
+}
+
 void video_reset() {
     std::fill(mono.begin(), mono.end(), 0);
     std::fill(colour.begin(), colour.end(), 0);
     ports.fill(0);
     crtc_mono.fill(0);
     crtc_colour.fill(0);
-    shown.clear();
+    video_leave();
 }

@@ -26,9 +26,17 @@ uint8_t crtc_register(uint16_t data_port, uint8_t reg);
 
 // Draws the cells of `rows` rows of `segment` that changed since the last
 // render and puts the terminal cursor where the CRT controller (3B4h for
-// B000h, 3D4h for B800h) has it.
+// B000h, 3D4h for B800h) has it. Colours are PC attributes as SGR codes;
+// B000h shows them as the monochrome adapter does (underline, bright,
+// reverse video).
 void video_render(uint16_t segment, int rows);
-// The terminal no longer shows what was rendered (other output came).
+// The terminal no longer shows what was rendered (a child wrote on it): the
+// next render draws everything.
 void video_invalidate();
+// Console output goes to the terminal itself now (DOS calls).
+void video_leave();
+// Draws the screen again, at the terminal's new size, when the terminal
+// shows the renderer's screen (after a resize or a stop).
+void video_redraw();
 // Tests: blank text memory, ports and renderer state.
 void video_reset();

@@ -72,7 +72,7 @@ int choose(int key, int screen_page, int allow_export, CoreStr* typed, const cha
         target.dest = 'S';
         target.margin = 0;
         if (screen_page) {
-            target.pagelines = conf.scrlines - 1;
+            target.pagelines = screenlines() - 1;
             target.usewidth = kScreenWidth;
         }
         return 0;

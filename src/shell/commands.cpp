@@ -28,8 +28,8 @@ void dosshell() {
     setscreen(1);
     conf.screenio = method;
     clrscr(1);
-    setcursor(1);
     std::fputs("Loading secondary copy of COMMAND.COM, type EXIT to return to TALBRICK\n", dos_stdout());
+    setcursor(1);
     consolemode(2);
     if (dos_shell() != 0) message("Unable to load COMMAND.COM", kMsgStatus | kMsgNoBeep);
     consolemode(1);

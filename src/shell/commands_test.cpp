@@ -36,6 +36,15 @@ TEST_F(Shell, ShellWhoseLastCommandWasNotFoundRanAllTheSame) {
     EXPECT_EQ(menushown, 0);
 }
 
+TEST_F(Shell, ShellNoticeStaysOnTheDirectVideoScreen) {
+    shell_script("exit 0\n");
+    use_direct_video();
+    type("s");
+    menupass();
+    EXPECT_EQ(row(0), "Loading secondary copy of COMMAND.COM, type EXIT to return to TALBRICK");
+    EXPECT_EQ(cursorpos, 160);
+}
+
 TEST_F(Shell, ShellThatCannotStartIsReportedOnTheStatusLine) {
     const char* cannot_start[] = {"/no/such/shell", "shell.sh"};
     drive.write("shell.sh", "not executable\n");

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "dos/keyboard.h"
 #include "reports/labels.h"
 #include "reports/listing.h"
 #include "reports/profile.h"
@@ -154,8 +155,20 @@ void dispatch(int key) {
 
 }  // namespace
 
+// A resize, or going on after a stop, while the prompt waits draws the
+// screen afresh.
+void wait_at_prompt() {
+    for (;;) {
+        setcursor(1);
+        if (dos_waitkey()) return;
+        menushown = 0;
+        draw_prompt();
+    }
+}
+
 void menupass() {
     draw_prompt();
+    wait_at_prompt();
     int key = getkey();
     breakflag = 0;
     if (msgshown) clreos(1);

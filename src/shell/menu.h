@@ -1,6 +1,10 @@
 // The one-key main menu.
 #pragma once
 
+// Rows the menu needs: its six lines, a blank line, the prompt, the echo of
+// the key and a message under it.
+constexpr int kMenuRows = 10;
+
 // Draws the menu, reads command keys and dispatches them until the user
 // quits (which ends the program).
 [[noreturn]] void menuloop();

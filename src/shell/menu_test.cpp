@@ -99,6 +99,20 @@ TEST_F(Menu, RedrawSendsClearMenuAndPromptByDosCalls) {
     EXPECT_EQ(console().substr(0, 14), "\x1b[8;41H  \b\bD\r\n");
 }
 
+TEST_F(Menu, ResizeWhileThePromptWaitsDrawsMenuAndPromptAgain) {
+    type("d");
+    menupass();
+    console();
+    term_setsize(100, 30);
+    type("d");
+    menupass();
+    std::string shown = console();
+    size_t reused = shown.find("\x1b[8;41H  \b\b");
+    size_t redrawn = shown.find("\x1b[H\x1b[2JOptions: 1,2,...,9");
+    size_t prompt = shown.find("\x1b[8;1H" + std::string(kPrompt) + "   \b\bD");
+    EXPECT_TRUE(reused < redrawn && redrawn < prompt) << shown;
+}
+
 TEST_F(Menu, QuickQuitEndsAtOnce) {
     type("\x11");
     EXPECT_EXIT(menupass(), testing::ExitedWithCode(0), "");

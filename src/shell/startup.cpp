@@ -97,6 +97,7 @@ void take_arguments(int argc, char** argv) {
 int talbrick_main(int argc, char** argv) {
     if (informational(argc, argv)) return 0;
     term_start();
+    term_setneeds(80, kMenuRows);
     dos_setinputend(quickquit);
     show_banner();
     banner_pause();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,9 @@ class DialogTest : public ::testing::Test {
         core_setbudget(uint64_t{1} << 30);
         term_discard_output(true);
         conout_capture(true);
+        term_setsize(0, 0);
+        // Keys come as a UTF-8 terminal sends them.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
         kbd_queue_only(true);
         dos_setinputend([] { throw InputEnded{}; });
         cursorpos = 0;
@@ -48,6 +52,7 @@ class DialogTest : public ::testing::Test {
         cnfname.reset();
         kbd_queue_only(false);
         conout_capture(false);
+        std::setlocale(LC_CTYPE, "C");
     }
 
     // Keys as a terminal sends them ("\x1b[A" is Up, "\x1b" "b" Alt+B).
