@@ -48,8 +48,9 @@ TEST_F(FileList, ColumnCountsAndWidthsThatCannotBeLaidOutAreRefusedFirst) {
         int width;
         const char* words;
     } cases[] = {
-        {0, 80, "Number of columns must be 1 to 10"},
-        {11, 80, "Number of columns must be 1 to 10"},
+        {0, 80, "Number of columns must be 1 to 9"},
+        {10, 80, "Number of columns must be 1 to 9"},
+        {11, 80, "Number of columns must be 1 to 9"},
         {9, 10, "Printer width 10 with margin 0 leaves no room for 9 columns"},
         {2, 3, "Printer width 3 with margin 0 leaves no room for 2 columns"},
     };
@@ -62,13 +63,13 @@ TEST_F(FileList, ColumnCountsAndWidthsThatCannotBeLaidOutAreRefusedFirst) {
     EXPECT_EQ(report(kListing, 1, " "), waited("Printer width 3 with margin 79 leaves no room for 1 columns"));
 }
 
-TEST_F(FileList, TenColumnsAndOneCharacterColumnsAreLaidOut) {
-    conf.prwidth = 28;   // (28 + 2) / 10 - 2 = 1
+TEST_F(FileList, NineColumnsAndOneCharacterColumnsAreLaidOut) {
+    conf.prwidth = 25;   // (25 + 2) / 9 - 2 = 1
     conf.prlines = 3;
-    report(kListing, 10, "\r\rdOUT.LST\r\r");
-    // Title and headings cut to W = 28 and cw = 1; each entry starts a column.
+    report(kListing, 9, "\r\rdOUT.LST\r\r");
+    // Title and headings cut to W = 25 and cw = 1; each entry starts a column.
     EXPECT_EQ(bytes("OUT.LST"),
-              "\x1b@  CAT.DIR Listing 14: 5  Jun\r\n"
+              "\x1b@  CAT.DIR Listing 14: 5  \r\n"
               "          \r\n"
               "A  B  C  D\r\n"
               "\x1b@\f");

@@ -8,8 +8,8 @@
 #include "state/configuration.h"
 
 int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns) {
-    if (columns < 1 || columns > kMaxColumns) {
-        std::snprintf(msgbuf, sizeof msgbuf, "Number of columns must be 1 to %d", kMaxColumns);
+    if (columns < 1 || columns > kMostColumns) {
+        std::snprintf(msgbuf, sizeof msgbuf, "Number of columns must be 1 to %d", kMostColumns);
         message(msgbuf, 0);
         return 1;
     }

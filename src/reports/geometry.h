@@ -5,7 +5,7 @@
 
 // Fixes page.g from lines per page, margin, printer width and columns:
 // cw = (width - M + 2) / N - 2 and W = (cw + 2) * N - 2. A column count
-// outside 1 to 10, or a width that leaves columns narrower than one
+// outside 1 to 9, or a width that leaves columns narrower than one
 // character, is refused with a message: 1. Otherwise 0.
 int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns);
 // F and B of the settings, for the kind (covers indent their entries).

@@ -9,6 +9,7 @@
 enum ListKind : int { kListing = 1, kBackups = 2, kCovers = 3 };
 
 constexpr int kMaxColumns = 10;   // the column-start table
+constexpr int kMostColumns = 9;   // the most a listing or cover sheet is laid out in
 constexpr int kSlotSpare = 100;   // bytes after each column area
 
 // Page geometry, fixed at the start of a report; the output step may still

@@ -94,9 +94,9 @@ TEST_F(MenuReports, BackupsAskColumnsAndNeedNoProfile) {
     EXPECT_EQ(shown.find("Enter name (no wildcards)"), std::string::npos);
     EXPECT_EQ(menushown, 1);
 
-    for (const char* n : {"0", "11", "-3"}) {
+    for (const char* n : {"0", "10", "-3"}) {
         shown = pass(std::string("b") + n + "\r ");
-        EXPECT_NE(shown.find("Number of columns must be 1 to 10"), std::string::npos) << n;
+        EXPECT_NE(shown.find("Number of columns must be 1 to 9"), std::string::npos) << n;
         EXPECT_EQ(shown.find("Enter name (no wildcards)"), std::string::npos) << n;
     }
 }
