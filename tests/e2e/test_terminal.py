@@ -6,10 +6,126 @@ import shlex
 import shutil
 import subprocess
 
+from conffile import write_config
 from tmuxterm import (PROMPT, Terminal, open_fifo_writer, parse_args,
-                      run_tests, temp_folder)
+                      run_tests, temp_folder, to_menu, wait_until)
 
 ARGS = parse_args()
+
+MENU = [
+    "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info",
+    "         B - list files not Backed up       Q - Quit (^Q quick)",
+    "         C - disk Covers                    R - Read printer configuration file",
+    "         D - Display statistics             S - push to DOS",
+    "         G - Get a database from disk       V - List Volumes (^V quick)",
+    "         L - Disk Labels                    X - toggle eXpert mode",
+    "",
+    PROMPT,
+]
+BANNER = "TALBRICK - MARVOLAN custom print utility version 3.37"
+
+
+def start(screenio=0, width=80, height=25, quick=True, job_control=False,
+          **settings):
+    """The program on an empty catalogue; `quick` shortens the banner pause."""
+    folder = temp_folder("talbrick-term-")
+    vidseg = {0: 0, 1: 0xB000, 2: 0xB800}[screenio]
+    write_config(os.path.join(folder, "MARVOLAN.CNF"), screenio=screenio,
+                 vidseg=vidseg, **settings)
+    env = {"TALBRICK_DRIVES": "C=" + folder, "TERM": "xterm"}
+    if quick:
+        env["MRVLCNF"] = "C:\\MARVOLAN.CNF"
+    return Terminal(shlex.quote(ARGS.talbrick), env=env, cwd=folder,
+                    width=width, height=height, job_control=job_control)
+
+
+def quit_restored(term):
+    term.keys("C-q")
+    assert term.wait_exit() == 0
+    assert term.stty("before") == term.stty("after")
+
+
+def test_menu_stands_in_the_same_cells_at_every_size():
+    for width, height in [(100, 30), (80, 24), (80, 25)]:
+        with start(2, width, height) as term:
+            rows = to_menu(term)
+            assert rows[:8] == MENU, (width, height, "\n".join(rows))
+            term.text("z")
+            rows = term.wait_for("What? - hit any key")
+            assert rows[9] == "What? - hit any key", (width, height, rows[9])
+            assert all(r == "" for r in rows[10:]), (width, height, "\n".join(rows))
+            term.text(" ")
+            term.record()
+            term.resize(90, 28)
+            # A resize draws the screen afresh.
+            term.wait_recorded(b"\x1b[2J")
+            rows = term.wait_until(lambda r: r[:8] == MENU, "the menu again")
+            assert all(r == "" for r in rows[8:]), "\n".join(rows)
+            quit_restored(term)
+
+
+def test_too_small_terminal_gets_a_notice_until_resized():
+    with start(0) as term:
+        to_menu(term)
+        term.resize(60, 20)
+        term.wait_for("Terminal is 60x20; TALBRICK needs at least 80x10")
+        term.text("d")                        # keys meanwhile are dropped
+        term.resize(80, 9)
+        term.wait_for("Terminal is 80x9; TALBRICK needs at least 80x10")
+        term.resize(80, 25)
+        rows = term.wait_until(lambda r: r[:8] == MENU, "the menu again")
+        assert all(r == "" for r in rows[8:]), "\n".join(rows)
+        term.resize(70, 25)
+        term.wait_for("Terminal is 70x25; TALBRICK needs at least 80x10")
+        quit_restored(term)                   # Ctrl-Q still quits
+
+
+def test_interrupt_during_the_banner_pause_restores_the_terminal():
+    with start(0, quick=False) as term:
+        term.wait_for(BANNER)
+        term.signal("INT")
+        term.wait_exit()
+        assert term.stty("before") == term.stty("after")
+
+
+def test_broken_pipe_restores_the_terminal():
+    with start(2) as term:
+        to_menu(term)
+        term.signal("PIPE")
+        term.wait_exit()
+        assert term.stty("before") == term.stty("after")
+
+
+def test_stop_gives_the_terminal_back_and_continuing_takes_it_again():
+    with start(2, job_control=True) as term:
+        to_menu(term)
+        raw = term.stty_now()
+        assert raw != term.stty("before")
+        term.signal("TSTP")
+        wait_until(term.stopped, "the program to stop")
+        assert term.stty_now() == term.stty("before")
+        term.record()
+        term.resume()
+        wait_until(lambda: term.stty_now() == raw, "raw mode again")
+        term.wait_recorded(b"\x1b[2J")
+        term.wait_until(lambda r: r[:8] == MENU, "the menu again")
+        term.text("d")
+        term.wait_for("bytes of (contiguous) core remaining.")
+        quit_restored(term)
+
+
+def test_shell_whose_last_command_failed_is_no_failure():
+    folder = temp_folder("talbrick-shell-")
+    with start(0) as term:
+        to_menu(term)
+        term.text("s")
+        term.wait_for("Loading secondary copy of COMMAND.COM")
+        term.text("cd %s && no-such-command-here\n" % shlex.quote(folder))
+        term.wait_for("not found")
+        term.text("exit\n")
+        rows = term.wait_until(lambda r: r[:8] == MENU, "the menu again")
+        assert not any("Unable to load" in r for r in rows), "\n".join(rows)
+        quit_restored(term)
 
 
 def scripted(keys, **env):

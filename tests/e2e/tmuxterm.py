@@ -73,7 +73,8 @@ def open_fifo_writer(path, timeout=DEFAULT_TIMEOUT):
 class Terminal:
     """One tmux server of its own, one window running `command`."""
 
-    def __init__(self, command, env=None, cwd=None, width=80, height=25):
+    def __init__(self, command, env=None, cwd=None, width=80, height=25,
+                 job_control=False):
         self.socket = "talbrick-e2e-%d-%d" % (os.getpid(), next(_servers))
         self.workdir = temp_folder("talbrick-e2e-")
         self.height = height
@@ -81,18 +82,27 @@ class Terminal:
         self.record_file = os.path.join(self.workdir, "output")
         self._record_from = 0
         go = os.path.join(self.workdir, "go")
+        self._continue = os.path.join(self.workdir, "continue")
         os.mkfifo(go)
+        os.mkfifo(self._continue)
         env_words = " ".join(
             "%s=%s" % (k, shlex.quote(v)) for k, v in (env or {}).items())
         # The shell around the program records the terminal settings before
         # and after it, the program's process id and its exit status, then
-        # waits to be read. The program starts once the recording runs.
+        # waits to be read. The program starts once the recording runs. With
+        # job control it runs as a job, so that it can be stopped; resume()
+        # brings it back to the foreground as `fg` would.
         script = (
-            "stty -g > {d}/stty.before; read go < {go}; "
-            "(echo $BASHPID > {d}/pid; exec env {env} {cmd}); echo $? > {d}/rc; "
+            "{jobs}stty -g > {d}/stty.before; read go < {go}; "
+            "(echo $BASHPID > {d}/pid; exec env {env} {cmd}); rc=$?; "
+            "while [ $rc -gt 128 ] && jobs %% > /dev/null 2>&1; do "
+            "read go < {cont}; fg %% > /dev/null; rc=$?; done; "
+            "echo $rc > {d}/rc; "
             "stty -g > {d}/stty.after; echo done > {s}; exec sleep 3600"
         ).format(d=shlex.quote(self.workdir), env=env_words, cmd=command,
-                 s=shlex.quote(self.status_file), go=shlex.quote(go))
+                 s=shlex.quote(self.status_file), go=shlex.quote(go),
+                 cont=shlex.quote(self._continue),
+                 jobs="set -m; " if job_control else "")
         self._tmux("new-session", "-d", "-x", str(width), "-y", str(height),
                    "-c", cwd or self.workdir, "bash --norc --noprofile -c %s"
                    % shlex.quote(script))
@@ -197,6 +207,18 @@ class Terminal:
     def signal(self, name):
         """Sends the signal SIG`name` to the program, by its process id."""
         os.kill(self.pid(), getattr(signal, "SIG" + name))
+
+    def stopped(self):
+        """True while the program is stopped (by SIGTSTP, say)."""
+        with open("/proc/%d/stat" % self.pid()) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+    def resume(self):
+        """Continues a stopped program in the foreground, as `fg` does
+        (with job_control)."""
+        fd = open_fifo_writer(self._continue)
+        os.write(fd, b"go\n")
+        os.close(fd)
 
     def stty(self, which):
         """The terminal settings "before" or "after" the program ran."""
