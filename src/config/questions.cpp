@@ -18,15 +18,14 @@ void askflag(const char* prompt, uint16_t& flag) {
     flag = static_cast<uint16_t>(yesno(flag));
 }
 
-// The low 16 bits of the number typed; Enter keeps `current`.
-uint16_t asknumber(const char* prompt, uint16_t current) {
+// The low 16 bits of the number typed; Enter keeps `current`, which is
+// offered as the display shows it.
+uint16_t asknumber(const char* prompt, int32_t current) {
     putstr(prompt, 1);
     return static_cast<uint16_t>(getnumber(current));
 }
 
-void askword(const char* prompt, int16_t& word) {
-    word = static_cast<int16_t>(asknumber(prompt, static_cast<uint16_t>(word)));
-}
+void askword(const char* prompt, int16_t& word) { word = static_cast<int16_t>(asknumber(prompt, word)); }
 
 // A limit is at least 1 and at most kMaxLimit, compared unsigned, so -1
 // gives the highest.

@@ -156,6 +156,22 @@ TEST_F(Questions, NumbersAreTakenAsSixteenBitsWithTheLimitRules) {
     }
 }
 
+// The printer numbers are shown as the display shows them, signed.
+TEST_F(Questions, NegativePrinterNumbersAreOfferedAsTheyAreShown) {
+    conf.prwidth = -1;
+    conf.prlines = -2;
+    conf.lmargin = -30;
+    std::string shown = ask(joined(enter_to_all()));
+    EXPECT_NE(shown.find("Enter printer width (columns): -1\b\b\r\n"
+                         "Enter (printable) lines per page on printer: -2\b\b\r\n"
+                         "Enter number of spaces for left margin: -30\b\b\b\r\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(conf.prwidth, -1);
+    EXPECT_EQ(conf.prlines, -2);
+    EXPECT_EQ(conf.lmargin, -30);
+}
+
 TEST_F(Questions, AnswersThatLeaveOutTheQuestionsAfterThem) {
     conf.truncate = 1;
     answer(9, "n", 1);
