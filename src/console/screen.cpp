@@ -307,6 +307,8 @@ uint8_t attrof(int slot) {
     return static_cast<uint8_t>(fg + 16 * bg + code);
 }
 
+void plainattr() { dos_putstr("\x1b[0m"); }
+
 void setscreen(int reset) {
     conout_teletype(teletype);
     normattr = curattr = attrof(0);

@@ -28,6 +28,9 @@ void setcga(uint8_t mode, uint8_t colour);
 void setattr(int slot);
 uint8_t attrof(int slot);
 void setscreen(int reset);
+// The terminal's own attributes again (DOS calls), for the shell and the
+// way out: no configured colour is left behind.
+void plainattr();
 
 // Rows of the screen in force: the terminal's height when standard output is
 // a terminal, else the stored scrlines (which is kept as stored).

@@ -22,10 +22,20 @@ void statistics() {
     putstr(msgbuf, 1);
 }
 
-void dosshell() {
-    uint16_t method = conf.screenio;
+namespace {
+
+// DOS calls with the display mode reset and plain attributes.
+void plain_display() {
     conf.screenio = 0;
     setscreen(1);
+    plainattr();
+}
+
+}  // namespace
+
+void dosshell() {
+    uint16_t method = conf.screenio;
+    plain_display();
     conf.screenio = method;
     clrscr(1);
     std::fputs("Loading secondary copy of COMMAND.COM, type EXIT to return to TALBRICK\n", dos_stdout());
@@ -37,8 +47,7 @@ void dosshell() {
 
 void quickquit() {
     consolemode(2);
-    conf.screenio = 0;
-    setscreen(1);
+    plain_display();
     clrscr(1);
     std::exit(0);
 }

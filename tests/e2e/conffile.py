@@ -20,14 +20,18 @@ CATEGORIES = {"B": "Business", "G": "Games", "U": "Utilities",
               "W": "Word Processing"}
 
 
-def config_bytes(exceptions=(("COMMAND", "COM"),), **settings):
+# Attribute codes, foregrounds and backgrounds of the four colour slots.
+COLOURS = (0, 1, 0, 0, 7, 7, 0, 0, 0, 0, 7, 0)
+
+
+def config_bytes(exceptions=(("COMMAND", "COM"),), colours=COLOURS, **settings):
     values = dict(DEFAULTS, **settings)
     out = b"KTZconfig\nAA"
     for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
         out += CATEGORIES.get(letter, "").encode() + b"\n"
     out += b"".join(b"Y" if values[f] else b"N" for f in FLAGS) + b"N" * 10
     out += struct.pack("<11H", *[values[w] for w in WORDS]) + b"\0" * 20
-    out += struct.pack("<12H", 0, 1, 0, 0, 7, 7, 0, 0, 0, 0, 7, 0)
+    out += struct.pack("<12H", *colours)
     for name, ext in exceptions:
         out += name.encode() + b"\n" + ext.encode() + b"\n"
     return out + b"\n\n"

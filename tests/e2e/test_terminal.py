@@ -114,6 +114,25 @@ def test_stop_gives_the_terminal_back_and_continuing_takes_it_again():
         quit_restored(term)
 
 
+def test_no_colour_is_left_for_the_shell_or_after_quitting():
+    # Normal text yellow on blue.
+    with start(0, colours=(0, 1, 0, 0, 3, 7, 0, 0, 4, 0, 7, 0)) as term:
+        to_menu(term)
+        assert "44m" in term.screen_with_attributes()
+        term.text("s")
+        term.wait_for("Loading secondary copy of COMMAND.COM")
+        shown = term.screen_with_attributes()
+        assert "44m" not in shown and "43m" not in shown, repr(shown)
+        term.text("exit\n")
+        term.wait_for(PROMPT)
+        term.record()
+        quit_restored(term)
+        # The last clear of the screen is done in plain attributes.
+        sent = term.wait_recorded(b"\x1b[H\x1b[2J")
+        clear = sent.rfind(b"\x1b[H\x1b[2J")
+        assert sent.rfind(b"44m") < sent.rfind(b"\x1b[0m", 0, clear), sent
+
+
 def test_shell_whose_last_command_failed_is_no_failure():
     folder = temp_folder("talbrick-shell-")
     with start(0) as term:
