@@ -19,6 +19,7 @@ constexpr int kSectorSize = 512;
 struct DriveMap {
     bool loaded = false;
     std::optional<std::string> roots[kDriveCount];
+    std::string fault;   // the first entry that is not "L=path"
 };
 
 DriveMap drives;
@@ -28,12 +29,26 @@ std::string without_trailing_separator(std::string_view path) {
     return std::string(path);
 }
 
-// One "L=path" entry; anything else is ignored.
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// One "L=path" entry, blanks around its parts allowed; an empty entry is
+// nothing, anything else is noted as the map's fault and left out.
 void add_entry(std::string_view entry) {
-    if (entry.size() < 3 || entry[1] != '=') return;
-    int drive = drive_index(entry[0]);
-    if (drive < 0) return;
-    drives.roots[drive] = without_trailing_separator(entry.substr(2));
+    entry = trimmed(entry);
+    if (entry.empty()) return;
+    size_t equals = entry.find('=');
+    std::string_view letter = trimmed(entry.substr(0, equals));
+    std::string_view path = equals == std::string_view::npos ? "" : trimmed(entry.substr(equals + 1));
+    int drive = letter.size() == 1 ? drive_index(letter[0]) : -1;
+    if (drive < 0 || path.empty()) {
+        if (drives.fault.empty()) drives.fault = entry;
+        return;
+    }
+    drives.roots[drive] = without_trailing_separator(path);
 }
 
 void load_map() {
@@ -67,6 +82,11 @@ const std::string* drive_root(int drive) {
 }
 
 void dos_resetdrives() { drives.loaded = false; }
+
+std::string dos_drivemap_fault() {
+    if (!drives.loaded) load_map();
+    return drives.fault;
+}
 
 void dos_diskreset() { std::fflush(nullptr); }
 

@@ -1,6 +1,7 @@
 // Files and drives as DOS offers them, on host directories.
 //
-// TALBRICK_DRIVES maps drive letters to host directories ("A=/media/a;C=/");
+// TALBRICK_DRIVES maps drive letters to host directories ("A=/media/a;C=/",
+// blanks around the parts allowed);
 // without it C is "/". C is the current drive. A name without a drive is on
 // the current drive; a name starting with a separator (\ or /) starts at the
 // drive's root, any other name at the drive's working directory: the
@@ -63,5 +64,8 @@ std::string dos_hostpath(const char* name);
 // its host entry: upper case, the text before the first dot cut to 8, the
 // text after it to 3.
 std::string dos_shortname(std::string_view name);
+// The first entry of TALBRICK_DRIVES that is not of the form "L=path" (the
+// map leaves it out); "" when every entry is.
+std::string dos_drivemap_fault();
 // Tests: read TALBRICK_DRIVES again.
 void dos_resetdrives();

@@ -118,6 +118,30 @@ TEST_F(DriveTest, DriveMapAndCurrentDrive) {
     EXPECT_EQ(host("D:\\"), "");
 }
 
+TEST_F(DriveTest, DriveMapTakesBlanksAroundItsPartsAndNamesAMalformedEntry) {
+    struct Case {
+        std::string map;
+        std::string fault;
+    };
+    const std::string c = root.string(), a = at("floppy");
+    const Case cases[] = {
+        {"A=" + a + " ; C=" + c, ""},
+        {" A = " + a + "\t;C=" + c + " ;", ""},
+        {"A=" + a + ";;C=" + c, ""},
+        {"A=" + a + ";C:" + c + ";C=" + c, "C:" + c},
+        {"A=" + a + "; XY=/ ;C=" + c, "XY=/"},
+        {"A=" + a + ";B=;C=" + c, "B="},
+        {"A=" + a + ";1=/;C=" + c, "1=/"},
+    };
+    for (const Case& t : cases) {
+        setenv("TALBRICK_DRIVES", t.map.c_str(), 1);
+        dos_resetdrives();
+        EXPECT_EQ(dos_drivemap_fault(), t.fault) << t.map;
+        EXPECT_EQ(host("A:\\X"), a + "/X") << t.map;
+        EXPECT_EQ(host("C:\\X"), at("X")) << t.map;
+    }
+}
+
 TEST_F(DriveTest, TextStreamsWriteCrLfAndReadItBack) {
     FILE* out = dos_fopen("C:\\TEXT.TXT", "w");
     ASSERT_NE(out, nullptr);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
@@ -10,6 +11,7 @@
 #include "console/input.h"
 #include "dos/clock.h"
 #include "dos/conout.h"
+#include "dos/files.h"
 #include "dos/keyboard.h"
 #include "dos/terminal.h"
 #include "shell/commands.h"
@@ -29,7 +31,22 @@ const char kUsage[] =
     "  DATABASE-FILE  catalogue database loaded at start without asking\n"
     "                 (default MRVLDIR, else MARVOLAN.DIR)\n"
     "  \"*\" for either keeps its default.\n"
-    "  --help, --version  show this text or the version and exit\n";
+    "  --help, --version  show this text or the version and exit\n"
+    "\n"
+    "File names are DOS names: an optional drive letter, then a path with \\ or /\n"
+    "(C:\\CATALOG\\MARVOLAN.DIR), matched to host files whatever their case and\n"
+    "by their 8.3 forms. PRN is the printer.\n"
+    "\n"
+    "Environment:\n"
+    "  MRVLCNF          configuration file name (also shortens the start-up pause)\n"
+    "  MRVLDIR          catalogue database file name\n"
+    "  KTZPRINT         printer profile file name (default KTZPRINT.DEF)\n"
+    "  COMSPEC          shell started by S (else SHELL, else /bin/sh)\n"
+    "  TALBRICK_DRIVES  drive letters on host folders, e.g. A=/media/floppy;C=/\n"
+    "                   (default C=/; C is the current drive)\n"
+    "  TALBRICK_PRN     where PRN goes: a file or device, or |command\n"
+    "                   (default |lpr when lpr is on the PATH)\n"
+    "  TALBRICK_CORE    bytes of memory the program may use (default: what is free)\n";
 
 // Answers --help and --version; true when one was asked.
 bool informational(int argc, char** argv) {
@@ -42,6 +59,17 @@ bool informational(int argc, char** argv) {
         std::printf("talbrick %s\n", kVersion);
         return true;
     }
+    return false;
+}
+
+// A drive map that cannot be read as meant would send files elsewhere.
+bool drive_map_readable() {
+    std::string fault = dos_drivemap_fault();
+    if (fault.empty()) return true;
+    std::fprintf(stderr,
+                 "talbrick: TALBRICK_DRIVES: \"%s\" is not a drive; write L=path entries\n"
+                 "separated by \";\", for instance A=/media/floppy;C=/\n",
+                 fault.c_str());
     return false;
 }
 
@@ -96,6 +124,7 @@ void take_arguments(int argc, char** argv) {
 
 int talbrick_main(int argc, char** argv) {
     if (informational(argc, argv)) return 0;
+    if (!drive_map_readable()) return 2;
     term_start();
     term_setneeds(80, kMenuRows);
     dos_setinputend(quickquit);
