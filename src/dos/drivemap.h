@@ -15,10 +15,17 @@ int drive_index(char letter);
 const std::string* drive_root(int drive);
 
 // A stream over a host stream, which it owns and closes: text mode writes LF
-// as CR LF and drops the CR of CR LF on reading; `pipe` marks a stream from
-// popen (written with SIGPIPE held off, closed with pclose). nullptr when
+// as CR LF and drops the CR of CR LF on reading; `pipe` marks the input of
+// the printer command (written with SIGPIPE held off, closed with
+// printer_command_close). nullptr when
 // the stream cannot be made; the host stream is closed then.
 FILE* host_stream(FILE* host, bool writing, bool text, bool pipe);
+
+// Starts the printer command; the stream is its input. nullptr when it cannot
+// be started.
+FILE* printer_command_start(const char* command);
+// Closes its input and waits for it: true when it ended with status 0.
+bool printer_command_close(FILE* input);
 
 // Writes to a pipe without letting a reader that went away end the program.
 size_t pipe_write(FILE* pipe, const char* bytes, size_t n);

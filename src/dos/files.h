@@ -67,5 +67,8 @@ std::string dos_shortname(std::string_view name);
 // The first entry of TALBRICK_DRIVES that is not of the form "L=path" (the
 // map leaves it out); "" when every entry is.
 std::string dos_drivemap_fault();
+// The last line the printer command wrote (its output and errors are kept
+// aside, never shown) when it failed; "" when the last one did not fail.
+std::string dos_printer_error();
 // Tests: read TALBRICK_DRIVES again.
 void dos_resetdrives();

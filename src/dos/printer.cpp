@@ -1,6 +1,7 @@
 // The printer device PRN. TALBRICK_PRN names where it goes: a file or
 // device path (appended to, as a printer keeps what it was sent), or
-// "|command" run by /bin/sh with the output on its standard input. Unset or
+// "|command" run by /bin/sh with the output on its standard input
+// (prncommand.cpp). Unset or
 // empty: "|lpr" when lpr is on the PATH, else there is no printer.
 #include <signal.h>
 #include <strings.h>
@@ -13,7 +14,6 @@
 #include <string_view>
 
 #include "dos/drivemap.h"
-#include "dos/terminal.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ FILE* printer_open(bool text) {
         return nullptr;
     }
     bool pipe = where[0] == '|';
-    // The screen is up to date before a command starts.
-    if (pipe) term_flush();
-    FILE* host = pipe ? popen(where.c_str() + 1, "w") : std::fopen(where.c_str(), "ab");
+    FILE* host = pipe ? printer_command_start(where.c_str() + 1) : std::fopen(where.c_str(), "ab");
     if (host == nullptr) return nullptr;
     return host_stream(host, true, text, pipe);
 }

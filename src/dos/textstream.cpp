@@ -57,7 +57,7 @@ ssize_t stream_read(void* cookie, char* buf, size_t n) {
 int stream_close(void* cookie) {
     HostStream* s = static_cast<HostStream*>(cookie);
     // The printer command failing means the report did not arrive.
-    bool closed = s->pipe ? pclose(s->host) == 0 : std::fclose(s->host) == 0;
+    bool closed = s->pipe ? printer_command_close(s->host) : std::fclose(s->host) == 0;
     bool ok = closed && !s->failed;
     delete s;
     return ok ? 0 : -1;

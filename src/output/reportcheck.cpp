@@ -2,6 +2,7 @@
 // ends the report and a Ctrl-Break asks whether to stop; at the end the
 // stream is closed.
 #include <cstdio>
+#include <string>
 
 #include "console/console.h"
 #include "console/input.h"
@@ -9,6 +10,7 @@
 #include "dos/files.h"
 #include "dos/keyboard.h"
 #include "output/output.h"
+#include "state/configuration.h"
 #include "state/state.h"
 
 namespace {
@@ -17,13 +19,24 @@ constexpr int kNoDefault = -1;
 
 bool on_screen() { return target.outfp == dos_stdout(); }
 
+// The printer command's own last words follow, so that the user learns why.
+void output_error() {
+    std::string said = target.dest == 'P' ? dos_printer_error() : "";
+    if (said.empty()) {
+        message("Output error (full disk?)", 0);
+        return;
+    }
+    std::snprintf(msgbuf, sizeof msgbuf, "Output error (full disk?)\n%s", said.c_str());
+    message(msgbuf, 0);
+}
+
 }  // namespace
 
 int reportcheck() {
     if (std::ferror(target.outfp)) {
         if (!on_screen()) dos_fclose(target.outfp);
         target.outfp = dos_stdout();
-        message("Output error (full disk?)", 0);
+        output_error();
         return kReportFailed;
     }
     dos_kbhit();
@@ -38,6 +51,6 @@ int closedest() {
     if (on_screen()) return 0;
     int failed = dos_fclose(target.outfp) != 0;
     target.outfp = dos_stdout();
-    if (failed) message("Output error (full disk?)", 0);
+    if (failed) output_error();
     return failed;
 }

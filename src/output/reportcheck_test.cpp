@@ -90,6 +90,37 @@ TEST_F(ReportStream, FailedCloseIsReported) {
     EXPECT_EQ(target.outfp, dos_stdout());
 }
 
+TEST_F(ReportStream, FailingPrinterCommandSaysWhyAfterTheMessage) {
+    // The command's own words never reach the screen.
+    setenv("TALBRICK_PRN", "|echo printing; cat >/dev/null; echo 'lpr: Error - no default destination' >&2; exit 1",
+           1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    type("p");
+    ASSERT_EQ(opendest(0, 0, 0), 0);
+    write_lines(1);
+    console();
+    type("x");
+    EXPECT_EQ(closedest(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(console(), shown("Output error (full disk?)\r\nlpr: Error - no default destination", true, true));
+
+    // A command that gives up at once: the write fails, and it says why.
+    setenv("TALBRICK_PRN", "|echo 'no printer here' >&2; exit 2", 1);
+    type("p");
+    ASSERT_EQ(opendest(0, 0, 0), 0);
+    int result = kReportGoOn;
+    for (int i = 0; i < 100 && result == kReportGoOn; ++i) {
+        putstr(std::string(4096, 'x').c_str(), 0);
+        type("x");
+        result = reportcheck();
+        if (result == kReportGoOn) dos_flushkb();
+    }
+    EXPECT_EQ(result, kReportFailed);
+    EXPECT_NE(console().find("Output error (full disk?)\r\nno printer here"), std::string::npos);
+}
+
 TEST_F(ReportStream, CtrlBreakAsksWhetherToAbort) {
     type("s");
     ASSERT_EQ(opendest(0, 0, 0), 0);
