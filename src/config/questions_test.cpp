@@ -7,6 +7,7 @@
 #include "config/review.h"
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
+#include "dos/terminal.h"
 #include "names/lists.h"
 #include "testsupport/catfixture.h"
 
@@ -269,6 +270,23 @@ TEST_F(ScreenIo, DosCallsMovesToTheBottomRowAndSwitchesRawMode) {
     EXPECT_EQ(conf.rawmode, 0);
     dos_getdevinfo(1, &info);
     EXPECT_FALSE(info & 0x20);
+}
+
+// The bottom row is that of the terminal in force, whatever the stored
+// screen length says.
+TEST_F(ScreenIo, EveryMethodGoesOnFromTheBottomRowOfTheTerminal) {
+    term_setsize(80, 30);
+    type("d\r");
+    askscreenio();
+    EXPECT_NE(console().find("\x1b[30;1HWant raw mode (faster screen I/O)? "), std::string::npos);
+
+    for (const char* method : {"m", "cn"}) {
+        conf.screenio = 0;
+        type(method);
+        askscreenio();
+        EXPECT_EQ(cursorpos, 29 * 160) << method;
+    }
+    term_setsize(0, 0);
 }
 
 TEST_F(ScreenIo, MonochromeAndColourAdapters) {

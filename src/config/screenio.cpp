@@ -9,12 +9,15 @@
 
 namespace {
 
-// Output goes on from the bottom row of the newly chosen screen.
-uint16_t bottomrow() { return static_cast<uint16_t>((conf.scrlines - 1) * 160); }
+// Output goes on from the bottom row of the newly chosen screen, the
+// terminal's in force (the stored screen length may differ).
+int lastrow() { return screenlines() - 1; }
+
+uint16_t bottomrow() { return static_cast<uint16_t>(lastrow() * 160); }
 
 void usedoscalls() {
     conf.screenio = 0;
-    gotoxy(0, conf.scrlines - 1, 1);
+    gotoxy(0, lastrow(), 1);
     putstr("Want raw mode (faster screen I/O)? ", 1);
     if (yesno(conf.rawmode)) {
         conf.rawmode = 1;
