@@ -33,5 +33,9 @@ size_t pipe_write(FILE* pipe, const char* bytes, size_t n);
 // The printer device, opened for writing (TALBRICK_PRN); nullptr when there
 // is no printer to write to.
 FILE* printer_open(bool text);
+// The printer stream in the character code TALBRICK_PRNCODE asks for:
+// the stream itself, or one over it that sends 80h-FFh as UTF-8 (and owns
+// and closes it). nullptr, the printer closed, when that cannot be made.
+FILE* prncode_stream(FILE* printer);
 // True for the DOS names of the printer device ("PRN", "PRN:").
 bool is_printer(const char* name);

@@ -15,9 +15,12 @@
 //
 // "PRN" is the printer device (TALBRICK_PRN: a path, appended to, or
 // "|command" run by /bin/sh; unset: "|lpr" when lpr is on the PATH, else
-// there is no printer and opening PRN fails).
+// there is no printer and opening PRN fails). TALBRICK_PRNCODE=utf-8 sends
+// the characters 80h-FFh written to it as UTF-8; form feeds and the other
+// control codes stay.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -48,6 +51,10 @@ int dos_tempcreate(const char* name, DosTempFile* t);
 int dos_tempcommit(DosTempFile* t);
 // Closes and removes the temporary file.
 void dos_tempdiscard(DosTempFile* t);
+
+// Printer control bytes, written to a DOS stream as they stand: the
+// printer's character code leaves them alone.
+void dos_putcontrol(FILE* stream, const uint8_t* bytes, size_t n);
 
 void dos_diskreset();   // function 0Dh: flushes what is buffered
 int dos_getdrive();     // function 19h: current drive, 0 = A

@@ -1,9 +1,10 @@
 // The profile's control strings on their way to the printer.
-#include "console/screen.h"
+#include "dos/files.h"
 #include "reports/profile.h"
+#include "state/target.h"
 
 bool pauseadvance() { return profile.coveradvance[0] == 1 && profile.coveradvance[1] == 0; }
 
-void putcontrol(const uint8_t* string) {
-    for (int i = 1; i <= string[0]; ++i) putch(static_cast<char>(string[i]), 0);
-}
+// As they stand: a printer that takes UTF-8 text still gets the bytes of
+// its escape sequences.
+void putcontrol(const uint8_t* string) { dos_putcontrol(target.outfp, string + 1, string[0]); }
