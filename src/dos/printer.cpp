@@ -52,7 +52,7 @@ FILE* printer_open(bool text) {
     bool pipe = where[0] == '|';
     FILE* host = pipe ? printer_command_start(where.c_str() + 1) : std::fopen(where.c_str(), "ab");
     if (host == nullptr) return nullptr;
-    return host_stream(host, true, text, pipe);
+    return prncode_stream(host_stream(host, true, text, pipe));
 }
 
 size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
