@@ -59,8 +59,7 @@ void enter_raw() {
 // The terminal as found, plain attributes; safe in a signal handler (what
 // is still buffered may be in the middle of changing, so it stays).
 void give_back_terminal() {
-    if (!have_saved_state || !raw_now) return;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_state);
+    if (have_saved_state && raw_now) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_state);
     if (isatty(STDOUT_FILENO)) write_all(kPlain, sizeof kPlain - 1);
 }
 

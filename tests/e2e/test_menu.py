@@ -8,18 +8,10 @@ import shlex
 import subprocess
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, to_menu
+from tmuxterm import (MENU_ROWS, PROMPT, Terminal, parse_args, run_tests,
+                      temp_folder, to_menu)
 
 ARGS = parse_args()
-
-MENU = [
-    "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info",
-    "         B - list files not Backed up       Q - Quit (^Q quick)",
-    "         C - disk Covers                    R - Read printer configuration file",
-    "         D - Display statistics             S - push to DOS",
-    "         G - Get a database from disk       V - List Volumes (^V quick)",
-    "         L - Disk Labels                    X - toggle eXpert mode",
-]
 
 
 def start(screenio=0, extra_env=None, prefix=""):
@@ -37,14 +29,14 @@ def start(screenio=0, extra_env=None, prefix=""):
 def check_menu_session(screenio):
     with start(screenio) as term:
         rows = to_menu(term)
-        assert rows[0:6] == MENU, "\n".join(rows[0:8])
+        assert rows[0:6] == MENU_ROWS, "\n".join(rows[0:8])
         assert rows[6] == "" and rows[7] == PROMPT, rows[7]
 
         term.text("x")
         rows = term.wait_until(lambda r: r[0] == PROMPT, "expert prompt")
         assert all(r == "" for r in rows[1:]), "\n".join(rows)
         term.text("X")
-        rows = term.wait_until(lambda r: r[0:6] == MENU, "menu again")
+        rows = term.wait_until(lambda r: r[0:6] == MENU_ROWS, "menu again")
         assert rows[7] == PROMPT
 
         term.text("d")

@@ -7,21 +7,12 @@ import shutil
 import subprocess
 
 from conffile import write_config
-from tmuxterm import (PROMPT, Terminal, open_fifo_writer, parse_args,
-                      run_tests, temp_folder, to_menu, wait_until)
+from tmuxterm import (MENU_ROWS, PROMPT, Terminal, open_fifo_writer,
+                      parse_args, run_tests, temp_folder, to_menu, wait_until)
 
 ARGS = parse_args()
 
-MENU = [
-    "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info",
-    "         B - list files not Backed up       Q - Quit (^Q quick)",
-    "         C - disk Covers                    R - Read printer configuration file",
-    "         D - Display statistics             S - push to DOS",
-    "         G - Get a database from disk       V - List Volumes (^V quick)",
-    "         L - Disk Labels                    X - toggle eXpert mode",
-    "",
-    PROMPT,
-]
+MENU = MENU_ROWS + ["", PROMPT]
 BANNER = "TALBRICK - MARVOLAN custom print utility version 3.37"
 
 

@@ -243,6 +243,15 @@ class Terminal:
         self.close()
 
 
+# The main menu's six rows and its prompt as the screen shows them.
+MENU_ROWS = [
+    "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info",
+    "         B - list files not Backed up       Q - Quit (^Q quick)",
+    "         C - disk Covers                    R - Read printer configuration file",
+    "         D - Display statistics             S - push to DOS",
+    "         G - Get a database from disk       V - List Volumes (^V quick)",
+    "         L - Disk Labels                    X - toggle eXpert mode",
+]
 PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
 NAME_PROMPT = "Name of input file (default MARVOLAN.DIR), ESC to abort:"
 
