@@ -87,6 +87,14 @@ void backups() {
     menushown = 0;
 }
 
+// L reads the profile before the labels do, so that the reason of a failed
+// read stays under the prompt instead of vanishing in the menu's redraw.
+void labels() {
+    if (!have_disks() || getprinter() != 0) return;
+    printlabels();
+    menushown = 0;
+}
+
 void covers() {
     if (getprinter() != 0 || !askcolumns("How many columns for disk covers? ")) return;
     filelist(kCovers);
@@ -106,9 +114,7 @@ void dispatch(int key) {
             covers();
             break;
         case 'L':
-            if (!have_disks()) break;
-            printlabels();
-            menushown = 0;
+            labels();
             break;
         case 'V':
             if (!have_disks()) break;

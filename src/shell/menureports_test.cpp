@@ -74,12 +74,15 @@ TEST_F(MenuReports, DigitsReadTheProfileOnceAndListInThatManyColumns) {
     EXPECT_TRUE(std::filesystem::exists(path("NEXT.LST")));
 }
 
-TEST_F(MenuReports, DigitWithoutAProfileGoesBackToThePrompt) {
+TEST_F(MenuReports, DigitOrLabelsWithoutAProfileGoBackToThePrompt) {
     catalogue("disk WORK\nfile A.COM 1 1988-01-01\n");
-    std::string shown = pass("5\r");
-    EXPECT_NE(shown.find("File KTZPRINT.DEF not found"), std::string::npos);
-    EXPECT_EQ(shown.find("Available selection options"), std::string::npos);
-    EXPECT_EQ(menushown, 1);
+    for (const char* key : {"5", "l"}) {
+        menushown = 1;
+        std::string shown = pass(std::string(key) + "\r");
+        EXPECT_NE(shown.find("File KTZPRINT.DEF not found"), std::string::npos) << key;
+        EXPECT_EQ(shown.find("Available selection options"), std::string::npos) << key;
+        EXPECT_EQ(menushown, 1) << key;
+    }
 }
 
 TEST_F(MenuReports, BackupsAskColumnsAndNeedNoProfile) {
