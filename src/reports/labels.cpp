@@ -1,8 +1,12 @@
 // printlabels: the menu's L command, from the profile to the last row.
 #include "reports/labels.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
+#include "catalogue/access.h"
+#include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
@@ -25,6 +29,26 @@ void presetkeys() {
     const SortKey keys[] = {{kKeyDisk, 1}, {kKeySize, -1}, {kKeyName, 1}, {kKeyExt, 1}, {kKeySubdir, 1}};
     nsortkeys = 0;
     for (const SortKey& key : keys) sortkeys[nsortkeys++] = key;
+}
+
+bool samevolume(uint16_t p, uint16_t q) {
+    return std::strcmp(diskat(diskatpos(p)).volume, diskat(diskatpos(q)).volume) == 0;
+}
+
+// The sort by disk name mixes the files of disks that share a name; each
+// disk's entries are brought together again, in the order the sort gave
+// them, so that every disk gets one label.
+void groupdisks() {
+    uint16_t* list = catalogue.worklist;
+    for (uint16_t p = 0; p < nselected;) {
+        uint16_t end = p;
+        while (end < nselected && samevolume(p, end)) ++end;
+        uint16_t d = diskatpos(p);
+        uint16_t* rest = std::stable_partition(list + p, list + end, [d](uint16_t i) {
+            return (fileat(i).disk & kDiskIndex) == d;
+        });
+        p = static_cast<uint16_t>(rest - list);
+    }
 }
 
 void printrow(bool toscreen) {
@@ -75,6 +99,7 @@ void printselected() {
     labelrow.M = static_cast<uint16_t>(target.margin);
     presetkeys();
     sortfiles(1);
+    groupdisks();
     bool toscreen = target.dest == 'S';
     if (target.dest == 'P') readyprinter();
     if (!toscreen) putcontrol(profile.labelinit);

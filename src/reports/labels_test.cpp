@@ -131,6 +131,45 @@ file EIGHT.DAT 800 1989-03-08
     EXPECT_EQ(bytes("NARROW.PRN"), golden("labels_narrow.prn"));
 }
 
+// Text padded with blanks to the start of the next label.
+std::string inlabel(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+
+// Two disks named alike: the sort by disk name mixes their files by size,
+// yet each disk gets one label with all its comments and files.
+TEST_F(Labels, DisksOfTheSameNameGetALabelEach) {
+    ProfileValues p;
+    p.lm = 0, p.lc = 3, p.lw = 32, p.ls = 2, p.ll = 8, p.lp = 7;
+    useprofile(p);
+    usecatalogue(R"(
+disk BACKUP total=362496 free=10240 date=1988-06-05
+diskcomment "First set"
+file A1.DAT 9000 1988-01-01
+file A2.DAT 7000 1988-01-01
+disk BACKUP total=730112 free=20480 date=1988-07-05
+file B1.DAT 8000 1988-01-01
+file B2.DAT 6000 1988-01-01
+disk OTHER total=362496 free=1024 date=1988-08-05
+file C1.DAT 100 1988-01-01
+)");
+    labels("\r\rP N");
+    const std::string a1 = "A1       DAT     9000   1/ 1/88", a2 = "A2       DAT     7000   1/ 1/88";
+    const std::string b1 = "B1       DAT     8000   1/ 1/88", b2 = "B2       DAT     6000   1/ 1/88";
+    const std::string rows[] = {
+        inlabel("BACKUP       362K, 10K free", 34) + inlabel("BACKUP       730K, 20K free", 34) +
+            "OTHER        362K, 1K free",
+        inlabel("6/ 5/88  2 files", 34) + inlabel("7/ 5/88  2 files", 34) + "8/ 5/88  1 files",
+        "",
+        inlabel("First set", 34) + inlabel(b1, 34) + "C1       DAT      100   1/ 1/88",
+        inlabel("", 34) + inlabel(b2, 34),
+        inlabel(a1, 68),
+        inlabel(a2, 68),
+        "",
+    };
+    std::string expected = "\x1b@\x1b" "2";
+    for (const std::string& row : rows) expected += row + "\r\n";
+    EXPECT_EQ(bytes("PRINTER.OUT"), expected + "\x1b@");
+}
+
 TEST_F(Labels, OnTheScreenNoControlStringsAndAWaitForTheMenuEvenForExperts) {
     useprofile(threeacross());
     usecatalogue(kFiveDisks);
