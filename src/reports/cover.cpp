@@ -39,9 +39,8 @@ void border(uint8_t left, uint8_t right) {
 
 int covergeometry() {
     if (profile.coverlength < kLeastLength) {
-        std::snprintf(msgbuf, sizeof msgbuf,
-                      "Unable to print covers: cover length must be at least %d (printer configuration has %d)",
-                      kLeastLength, profile.coverlength);
+        std::snprintf(msgbuf, sizeof msgbuf, "Covers need cover length of at least %d, not %d", kLeastLength,
+                      profile.coverlength);
         message(msgbuf, 0);
         return 1;
     }

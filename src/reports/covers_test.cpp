@@ -139,9 +139,7 @@ TEST_F(Covers, CoverShorterThanSixLinesIsRefusedBeforeAnyDialog) {
     useprofile(p);
     usecatalogue(kTwoDisks);
     std::string shown = covers("\r ");
-    EXPECT_NE(shown.find("Unable to print covers: cover length must be at least 6 (printer configuration has 5)"),
-              std::string::npos)
-        << shown;
+    expectmessage(shown, "Covers need cover length of at least 6, not 5");
     EXPECT_EQ(shown.find("selection options"), std::string::npos) << shown;
 }
 

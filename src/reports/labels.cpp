@@ -117,8 +117,7 @@ void printselected() {
 // 1 with a message when the profile's value is below what labels need.
 int refuse(const char* field, int least, int value) {
     if (value >= least) return 0;
-    std::snprintf(msgbuf, sizeof msgbuf, "Unable to print labels: %s must be at least %d (printer configuration has %d)",
-                  field, least, value);
+    std::snprintf(msgbuf, sizeof msgbuf, "Labels need %s of at least %d, not %d", field, least, value);
     message(msgbuf, 0);
     return 1;
 }

@@ -217,10 +217,10 @@ struct Refusal {
 
 TEST_F(Labels, GeometriesWithoutRoomAreRefusedBeforeAnyOutput) {
     const Refusal cases[] = {
-        {&ProfileValues::lc, 0, "label columns must be at least 1 (printer configuration has 0)"},
-        {&ProfileValues::lp, 2, "label printable length must be at least 3 (printer configuration has 2)"},
-        {&ProfileValues::lw, 0, "label width must be at least 1 (printer configuration has 0)"},
-        {&ProfileValues::ll, 0, "label length must be at least 1 (printer configuration has 0)"},
+        {&ProfileValues::lc, 0, "Labels need label columns of at least 1, not 0"},
+        {&ProfileValues::lp, 2, "Labels need label printable length of at least 3, not 2"},
+        {&ProfileValues::lw, 0, "Labels need label width of at least 1, not 0"},
+        {&ProfileValues::ll, 0, "Labels need label length of at least 1, not 0"},
     };
     usecatalogue(kFiveDisks);
     for (const Refusal& c : cases) {
@@ -230,7 +230,7 @@ TEST_F(Labels, GeometriesWithoutRoomAreRefusedBeforeAnyOutput) {
         useprofile(p);
         resetprofile();
         std::string shown = labels("\r ");
-        EXPECT_NE(shown.find(std::string("Unable to print labels: ") + c.message), std::string::npos) << shown;
+        expectmessage(shown, c.message);
         EXPECT_EQ(shown.find("selection options"), std::string::npos) << shown;
     }
 }

@@ -73,6 +73,16 @@ class PrintTest : public CatalogueTest {
         return plain(console());
     }
 
+    // A waiting message, on one line of an 80-column screen with its
+    // " - hit any key".
+    static void expectmessage(const std::string& shown, const std::string& text) {
+        const std::string line = text + " - hit any key";
+        size_t at = shown.find(line);
+        ASSERT_NE(at, std::string::npos) << shown;
+        size_t start = shown.rfind('\n', at);
+        EXPECT_LT(at + line.size() - (start == std::string::npos ? 0 : start + 1), 80u) << line;
+    }
+
     static std::string golden(const std::string& name) {
         std::string bytes = read_host_file(std::filesystem::path(__FILE__).parent_path() / "testdata" / name);
         EXPECT_FALSE(bytes.empty()) << name;
