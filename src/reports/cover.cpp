@@ -78,9 +78,11 @@ void coverheading(uint16_t disk, uint16_t start) {
     diskdateline(diskat(disk), line, sizeof line);
     putheader(line);
     putheader("");
-    for (uint16_t p = start; ondisk(p, disk) && fileatpos(p).dir == 0; ++p) {
+    // A disk named like another shares its run of entries with it.
+    while (start > 0 && onvolume(start - 1, disk)) --start;
+    for (uint16_t p = start; onvolume(p, disk) && fileatpos(p).dir == 0; ++p) {
         const FileRecord& f = fileatpos(p);
-        if (!iscommentrecord(f)) continue;
+        if (diskatpos(p) != disk || !iscommentrecord(f)) continue;
         // The comment and its blank line must leave a line for entries.
         if (f.comment == nullptr || page.H + 3 > page.g.L) break;
         putheader(f.comment);

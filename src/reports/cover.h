@@ -22,7 +22,8 @@ bool newcover(uint16_t prev, uint16_t i);
 uint16_t firstcover(uint16_t* start);
 // The heading of the cover of `disk` in the header lines: volume, date and
 // counts, a blank line, and the disk's comments from worklist position
-// `start` on, each followed by a blank line, as long as a line for entries
+// `start` on (from the first entry of its name, when other disks share
+// it), each followed by a blank line, as long as a line for entries
 // remains.
 void coverheading(uint16_t disk, uint16_t start);
 

@@ -2,6 +2,7 @@
 #include "reports/coverdisk.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
@@ -46,6 +47,10 @@ const FileRecord& fileatpos(uint16_t p) { return fileat(catalogue.worklist[p]); 
 uint16_t diskatpos(uint16_t p) { return fileatpos(p).disk & kDiskIndex; }
 
 bool ondisk(uint16_t p, uint16_t d) { return p < nselected && diskatpos(p) == d; }
+
+bool onvolume(uint16_t p, uint16_t d) {
+    return p < nselected && std::strcmp(diskat(diskatpos(p)).volume, diskat(d).volume) == 0;
+}
 
 bool iscommentrecord(const FileRecord& f) { return f.name[0] == '\0'; }
 

@@ -21,6 +21,9 @@ const FileRecord& fileatpos(uint16_t p);
 uint16_t diskatpos(uint16_t p);
 // True while position p lies within the selection and on disk d.
 bool ondisk(uint16_t p, uint16_t d);
+// True while position p lies within the selection and on a disk named as
+// disk d: the sort by disk name mixes the entries of such disks.
+bool onvolume(uint16_t p, uint16_t d);
 // A comment record: the entry of a disk or subdirectory comment.
 bool iscommentrecord(const FileRecord& f);
 // The comment record of the disk itself (in its root); covers show it in

@@ -91,6 +91,38 @@ TEST_F(Covers, CoverFilesMatchByteForByte) {
     }
 }
 
+// Two disks named alike share a cover: its heading shows the comment of
+// the disk it is headed by, though the other disk's comment record sorts
+// between that comment and the files.
+TEST_F(Covers, SharedCoverShowsTheCommentOfItsDisk) {
+    ProfileValues p;
+    p.side = ' ', p.cwidth = 50, p.clength = 10;
+    useprofile(p);
+    usecatalogue(R"(
+disk BACKUP total=362496 free=10240 date=1988-06-05
+diskcomment "First backup set"
+file A1.DAT 9000 1988-01-01
+disk BACKUP total=730112 free=20480 date=1988-07-05
+diskcomment "Second backup set"
+file B1.DAT 8000 1988-01-01
+)");
+    columns = 1;
+    report(kToFile, [] {
+        if (getprinter() == 0) filelist(kCovers);
+    });
+    const std::string rule(46, '\xc4');
+    EXPECT_EQ(bytes("COVERS.PRN"), "\x1b\x0f  \xda" + rule + "\xbf\r\n"
+                                   "    BACKUP       362K, 10K free\r\n"
+                                   "    6/ 5/88  1 files\r\n"
+                                   "    \r\n"
+                                   "    First backup set\r\n"
+                                   "    \r\n"
+                                   "      A1       DAT    9000   1/ 1/88\r\n"
+                                   "      B1       DAT    8000   1/ 1/88\r\n"
+                                   "    \r\n"
+                                   "  \xc0" + rule + "\xd9\r\n\f\x1b@");
+}
+
 TEST_F(Covers, OnTheScreenNoControlStringsButTheBoxBytes) {
     useprofile(ProfileValues{});
     usecatalogue(kTwoDisks);

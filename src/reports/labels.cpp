@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
@@ -31,10 +30,6 @@ void presetkeys() {
     for (const SortKey& key : keys) sortkeys[nsortkeys++] = key;
 }
 
-bool samevolume(uint16_t p, uint16_t q) {
-    return std::strcmp(diskat(diskatpos(p)).volume, diskat(diskatpos(q)).volume) == 0;
-}
-
 // The sort by disk name mixes the files of disks that share a name; each
 // disk's entries are brought together again, in the order the sort gave
 // them, so that every disk gets one label.
@@ -42,8 +37,8 @@ void groupdisks() {
     uint16_t* list = catalogue.worklist;
     for (uint16_t p = 0; p < nselected;) {
         uint16_t end = p;
-        while (end < nselected && samevolume(p, end)) ++end;
         uint16_t d = diskatpos(p);
+        while (onvolume(end, d)) ++end;
         uint16_t* rest = std::stable_partition(list + p, list + end, [d](uint16_t i) {
             return (fileat(i).disk & kDiskIndex) == d;
         });
