@@ -17,7 +17,7 @@ BANNER = "TALBRICK - MARVOLAN custom print utility version 3.37"
 
 
 def start(screenio=0, width=80, height=25, quick=True, job_control=False,
-          **settings):
+          extra_env=None, **settings):
     """The program on an empty catalogue; `quick` shortens the banner pause."""
     folder = temp_folder("talbrick-term-")
     vidseg = {0: 0, 1: 0xB000, 2: 0xB800}[screenio]
@@ -26,6 +26,7 @@ def start(screenio=0, width=80, height=25, quick=True, job_control=False,
     env = {"TALBRICK_DRIVES": "C=" + folder, "TERM": "xterm"}
     if quick:
         env["MRVLCNF"] = "C:\\MARVOLAN.CNF"
+    env.update(extra_env or {})
     return Terminal(shlex.quote(ARGS.talbrick), env=env, cwd=folder,
                     width=width, height=height, job_control=job_control)
 
@@ -122,6 +123,19 @@ def test_no_colour_is_left_for_the_shell_or_after_quitting():
         sent = term.wait_recorded(b"\x1b[H\x1b[2J")
         clear = sent.rfind(b"\x1b[H\x1b[2J")
         assert sent.rfind(b"44m") < sent.rfind(b"\x1b[0m", 0, clear), sent
+
+
+def test_shell_notice_stays_on_the_direct_video_screen():
+    with start(2, extra_env={"COMSPEC": "/no/such/shell"}) as term:
+        to_menu(term)
+        term.text("s")
+        rows = term.wait_for("Unable to load COMMAND.COM - hit any key")
+        assert rows[0] == ("Loading secondary copy of COMMAND.COM, "
+                           "type EXIT to return to TALBRICK"), "\n".join(rows)
+        assert rows[24].startswith("Unable to load COMMAND.COM"), rows[24]
+        term.text(" ")
+        term.wait_until(lambda r: r[:8] == MENU, "the menu again")
+        quit_restored(term)
 
 
 def test_shell_whose_last_command_failed_is_no_failure():
