@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
-#include "catalogue/access.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/records.h"
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
@@ -31,19 +32,15 @@ void presetkeys() {
 }
 
 // The sort by disk name mixes the files of disks that share a name; each
-// disk's entries are brought together again, in the order the sort gave
-// them, so that every disk gets one label.
+// disk's entries are brought together again, disks in the order of their
+// first entry and entries in the order the sort gave them, so that every
+// disk gets one label.
 void groupdisks() {
     uint16_t* list = catalogue.worklist;
-    for (uint16_t p = 0; p < nselected;) {
-        uint16_t end = p;
-        uint16_t d = diskatpos(p);
-        while (onvolume(end, d)) ++end;
-        uint16_t* rest = std::stable_partition(list + p, list + end, [d](uint16_t i) {
-            return (fileat(i).disk & kDiskIndex) == d;
-        });
-        p = static_cast<uint16_t>(rest - list);
-    }
+    std::vector<uint16_t> first(kDiskIndex + 1, 0);
+    for (uint16_t p = nselected; p > 0; --p) first[diskindexof(list[p - 1])] = static_cast<uint16_t>(p - 1);
+    std::stable_sort(list, list + nselected,
+                     [&](uint16_t a, uint16_t b) { return first[diskindexof(a)] < first[diskindexof(b)]; });
 }
 
 void printrow(bool toscreen) {
