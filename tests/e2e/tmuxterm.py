@@ -106,10 +106,17 @@ class Terminal:
         self._tmux("new-session", "-d", "-x", str(width), "-y", str(height),
                    "-c", cwd or self.workdir, "bash --norc --noprofile -c %s"
                    % shlex.quote(script))
-        self._tmux("set-option", "-g", "status", "off")
-        self._tmux("pipe-pane", "-t", "0",
-                   "cat >> %s" % shlex.quote(self.record_file))
-        self._release(go)
+        self._socket_path = ""
+        try:
+            self._socket_path = self._tmux("display-message", "-p",
+                                           "#{socket_path}").strip()
+            self._tmux("set-option", "-g", "status", "off")
+            self._tmux("pipe-pane", "-t", "0",
+                       "cat >> %s" % shlex.quote(self.record_file))
+            self._release(go)
+        except BaseException:
+            self.close()
+            raise
 
     def _release(self, fifo):
         """Lets the waiting script go on."""
@@ -235,6 +242,12 @@ class Terminal:
         subprocess.run(["tmux", "-L", self.socket, "kill-server"],
                        capture_output=True)
         shutil.rmtree(self.workdir, ignore_errors=True)
+        # The server leaves its socket behind.
+        if self._socket_path:
+            try:
+                os.remove(self._socket_path)
+            except FileNotFoundError:
+                pass
 
     def __enter__(self):
         return self
