@@ -158,6 +158,9 @@ void video_render(uint16_t segment, int rows) {
 void video_invalidate() { shown.clear(); }
 
 void video_leave() {
+    // What direct video wrote after the last render (an echo, a scroll) is
+    // still owed to the terminal; draw it before console output takes over.
+    if (active) video_render(shown_segment, shown_rows);
     shown.clear();
     active = false;
 }

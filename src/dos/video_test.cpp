@@ -107,4 +107,20 @@ TEST(Video, MonochromeAdapterShowsUnderlineBrightAndReverse) {
     }
 }
 
+TEST(Video, LeavingDirectVideoFirstDrawsWhatTheTerminalDoesNotShowYet) {
+    video_reset();
+    for (int c = 0; c < 80; ++c) put_cell(kColorSegment, 0, c, ' ', 0x07);
+    place_cursor(0x3d4, 0);
+    render_output(kColorSegment, 1);
+    put_cell(kColorSegment, 0, 0, 'D', 0x07);   // an echo after the last key wait
+    std::string out;
+    term_capture_output(&out);
+    video_leave();
+    term_flush();
+    term_capture_output(nullptr);
+    EXPECT_EQ(out, "\x1b[1;1H\x1b[0;37;40mD\x1b[0m\x1b[1;1H");
+    EXPECT_EQ(render_output(kColorSegment, 1).rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+    video_reset();
+}
+
 }  // namespace
