@@ -196,6 +196,9 @@ void dos_setbreak(void (*handler)()) {
     struct sigaction sa{};
     sa.sa_handler = on_sigint;
     sigemptyset(&sa.sa_mask);
+    // A write blocked on a slow printer goes on after the break; the report
+    // asks whether to abort at its next line instead of failing the write.
+    sa.sa_flags = SA_RESTART;
     sigaction(SIGINT, &sa, nullptr);
 }
 

@@ -1,6 +1,14 @@
 #include "dos/keyboard.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "testsupport/dialog.h"
 
@@ -36,6 +44,31 @@ TEST_F(Keyboard, PlainReadReturnsCtrlCLikeAnyKey) {
     type("\x03");
     EXPECT_EQ(dos_getch(), 0x03);
     EXPECT_EQ(breaks, 0);
+}
+
+// A report writing to a device that takes its time (a printer command whose
+// pipe is full) when Ctrl-Break comes: the write goes on to the end.
+TEST_F(Keyboard, CtrlBreakDoesNotFailAWriteToASlowDevice) {
+    breaks = 0;
+    dos_setbreak(count_break);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::vector<char> block(1 << 16, 'x');
+    ssize_t room = fcntl(fds[1], F_GETPIPE_SZ);
+    ASSERT_EQ(write(fds[1], block.data(), static_cast<size_t>(room)), room);   // the pipe is full
+    pthread_t writer = pthread_self();
+    std::thread device([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pthread_kill(writer, SIGINT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (read(fds[0], block.data(), block.size()) > 0) {
+        }
+    });
+    EXPECT_EQ(write(fds[1], "report", 6), 6);
+    close(fds[1]);
+    device.join();
+    close(fds[0]);
+    EXPECT_EQ(breaks, 1);
 }
 
 TEST_F(Keyboard, FlushDiscardsTypeAhead) {
