@@ -45,7 +45,7 @@ int covergeometry() {
         return 1;
     }
     return setgeometry(static_cast<uint16_t>(profile.coverlength - 2), profile.covermargin, profile.coverwidth - 4,
-                       columns);
+                       columns, {"Cover width", profile.coverwidth});
 }
 
 int coverfiles() {

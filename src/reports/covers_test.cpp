@@ -175,4 +175,14 @@ TEST_F(Covers, CoverShorterThanSixLinesIsRefusedBeforeAnyDialog) {
     EXPECT_EQ(shown.find("selection options"), std::string::npos) << shown;
 }
 
+TEST_F(Covers, CoverTooNarrowForItsColumnsNamesTheCoverWidth) {
+    ProfileValues p;
+    p.cwidth = 9;   // 5 columns of text less a margin of 2: no room for two
+    useprofile(p);
+    usecatalogue(kTwoDisks);
+    std::string shown = covers("\r ");
+    expectmessage(shown, "Cover width 9 with margin 2 leaves no room for 2 columns");
+    EXPECT_EQ(shown.find("selection options"), std::string::npos) << shown;
+}
+
 }  // namespace

@@ -122,7 +122,8 @@ int preparepage(int kind) {
     page = PageImage{};
     uint16_t lines = static_cast<uint16_t>(conf.prlines);
     int refused = kind == kCovers ? covergeometry()
-                                  : setgeometry(lines, static_cast<uint16_t>(conf.lmargin), conf.prwidth, columns);
+                                  : setgeometry(lines, static_cast<uint16_t>(conf.lmargin), conf.prwidth, columns,
+                                                {"Printer width", conf.prwidth});
     if (refused != 0) return 1;
     setwidths(kind);
     if (pagealloc()) return 0;

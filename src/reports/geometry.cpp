@@ -7,7 +7,7 @@
 #include "reports/listing.h"
 #include "state/configuration.h"
 
-int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns) {
+int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns, const WidthSetting& setting) {
     if (columns < 1 || columns > kMostColumns) {
         std::snprintf(msgbuf, sizeof msgbuf, "Number of columns must be 1 to %d", kMostColumns);
         message(msgbuf, 0);
@@ -15,8 +15,8 @@ int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns) {
     }
     int cw = (width - margin + 2) / static_cast<int>(columns) - 2;
     if (cw < 1) {
-        std::snprintf(msgbuf, sizeof msgbuf, "Printer width %d with margin %u leaves no room for %u columns",
-                      width, margin, columns);
+        std::snprintf(msgbuf, sizeof msgbuf, "%s %d with margin %u leaves no room for %u columns", setting.name,
+                      setting.value, margin, columns);
         message(msgbuf, 0);
         return 1;
     }
