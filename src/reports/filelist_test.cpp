@@ -75,6 +75,15 @@ TEST_F(FileList, NineColumnsAndOneCharacterColumnsAreLaidOut) {
               "\x1b@\f");
 }
 
+TEST_F(FileList, PagesTooShortForTheirTitleLinesPrintOnlyTheTitles) {
+    conf.prwidth = 200;
+    conf.prlines = 0;
+    report(kListing, 1, "\r\rdOUT.LST\r\r");
+    std::string title = "CAT.DIR Listing 14: 5  June 5, 1988              page ";
+    EXPECT_EQ(bytes("OUT.LST"), "\x1b@        " + title + "1\r\n\f       " + title + "2\r\n\f       " + title +
+                                    "3\r\n\f       " + title + "4\r\n\f       " + title + "5\r\n\x1b@\f");
+}
+
 TEST_F(FileList, NoCoreForThePageEndsTheReportBeforeAnyDialog) {
     core_setbudget(coreleft() > 1000 ? 1000 : coreleft());
     conf.prlines = 60;

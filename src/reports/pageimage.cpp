@@ -18,9 +18,13 @@ bool inarea() { return page.slot + lineslot() <= page.areaend; }
 
 }  // namespace
 
+// A page shorter than its title lines (the title and the backups line)
+// still holds them: the block is sized for at least that many lines.
+constexpr uint16_t kTitleLines = 2;
+
 bool pagealloc() {
     const PageGeometry& g = page.g;
-    page.size = (size_t{g.W} + g.N) * g.L + size_t{kSlotSpare} * g.N;
+    page.size = (size_t{g.W} + g.N) * std::max(g.L, kTitleLines) + size_t{kSlotSpare} * g.N;
     page.buffer = static_cast<char*>(core_alloc(page.size));
     return page.buffer != nullptr;
 }
