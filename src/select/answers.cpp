@@ -27,6 +27,12 @@ void pad(char* name) {
     name[kVolumeLength] = '\0';
 }
 
+// A month, day and two-digit year that pack into the date they name: a
+// four-digit year or a month of 13 would land on another date unnoticed.
+bool packable(int month, int day, int year) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 0 && year <= 99;
+}
+
 // One date: asked again until it has the form MM/DD/YY. 1 when the answer
 // was empty or Esc was pressed.
 int askdate(const char* question, uint16_t* date) {
@@ -34,7 +40,7 @@ int askdate(const char* question, uint16_t* date) {
         CoreStr answer = ask(question, kDateLength);
         if (!answer) return 1;
         int month, day, year;
-        if (std::sscanf(answer.get(), "%d/%d/%d", &month, &day, &year) == 3) {
+        if (std::sscanf(answer.get(), "%d/%d/%d", &month, &day, &year) == 3 && packable(month, day, year)) {
             *date = packdate(month, day, year);
             return 0;
         }

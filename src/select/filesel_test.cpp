@@ -136,13 +136,14 @@ TEST_F(FileSelectTest, ALineOfSeparatorsOnlyIsNotUnderstood) {
 }
 
 TEST_F(FileSelectTest, ABadDateIsAskedAgain) {
-    EXPECT_EQ(select("6\r88\r1/1/88\r12-31-88\r12/31/88\r"), 0);
+    EXPECT_EQ(select("6\r88\r1/1/1988\r13/1/88\r1/1/88\r12-31-88\r2/32/88\r12/31/88\r"), 0);
     EXPECT_EQ(kept(), Indices({6, 7, 12}));
+    const std::string again = "\r\n\a\r\nEnter the date as MM/DD/YY\r\n";
     EXPECT_EQ(answers(shown),
-              "6\r\nEnter earliest date (MM/DD/YY): 88\r\n\a\r\nEnter the date as MM/DD/YY\r\n"
-              "Enter earliest date (MM/DD/YY): 1/1/88\r\n"
-              "Enter latest date (MM/DD/YY): 12-31-88\r\n\a\r\nEnter the date as MM/DD/YY\r\n"
-              "Enter latest date (MM/DD/YY): 12/31/88\r\nSelecting...\r\n");
+              "6\r\nEnter earliest date (MM/DD/YY): 88" + again + "Enter earliest date (MM/DD/YY): 1/1/1988" + again +
+                  "Enter earliest date (MM/DD/YY): 13/1/88" + again + "Enter earliest date (MM/DD/YY): 1/1/88\r\n" +
+                  "Enter latest date (MM/DD/YY): 12-31-88" + again + "Enter latest date (MM/DD/YY): 2/32/88" + again +
+                  "Enter latest date (MM/DD/YY): 12/31/88\r\nSelecting...\r\n");
 }
 
 TEST_F(FileSelectTest, TheQuestionsAndNoticesAsShown) {
