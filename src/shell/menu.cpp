@@ -101,62 +101,61 @@ void covers() {
     menushown = 0;
 }
 
+void volumes() {
+    if (!have_disks()) return;
+    vollist(0);
+    menushown = 0;
+}
+
+// ^V: the quick list, sorted by disk name.
+void quickvolumes() {
+    if (!have_disks()) return;
+    vlsort = '2';
+    vollist(1);
+    menushown = 0;
+}
+
+void reviewconfiguration() {
+    setconf(SetconfMode::review);
+    menushown = 0;
+}
+
+void rereadprofile() {
+    profile.loaded = 0;
+    getprinter();
+}
+
+void toggleexpert() {
+    conf.expert = !conf.expert;
+    menushown = 0;
+}
+
+struct Command {
+    int key;
+    void (*run)();
+};
+
+const Command kCommands[] = {
+    {'B', backups},       {'C', covers},
+    {'D', statistics},    {'G', getktz},
+    {'L', labels},        {'O', reviewconfiguration},
+    {'Q', askquit},       {kCtrlQ, quickquit},
+    {'R', rereadprofile}, {'S', dosshell},
+    {'V', volumes},       {kCtrlV, quickvolumes},
+    {'X', toggleexpert},
+};
+
 void dispatch(int key) {
     if (key >= '1' && key <= '9') {
         listing(key - '0');
         return;
     }
-    switch (key) {
-        case 'B':
-            backups();
-            break;
-        case 'C':
-            covers();
-            break;
-        case 'L':
-            labels();
-            break;
-        case 'V':
-            if (!have_disks()) break;
-            vollist(0);
-            menushown = 0;
-            break;
-        case kCtrlV:
-            if (!have_disks()) break;
-            vlsort = '2';
-            vollist(1);
-            menushown = 0;
-            break;
-        case 'D':
-            statistics();
-            break;
-        case 'G':
-            getktz();
-            break;
-        case 'O':
-            setconf(SetconfMode::review);
-            menushown = 0;
-            break;
-        case 'Q':
-            askquit();
-            break;
-        case 'R':
-            profile.loaded = 0;
-            getprinter();
-            break;
-        case kCtrlQ:
-            quickquit();
-        case 'S':
-            dosshell();
-            break;
-        case 'X':
-            conf.expert = !conf.expert;
-            menushown = 0;
-            break;
-        default:
-            what();
-            break;
+    for (const Command& command : kCommands) {
+        if (command.key != key) continue;
+        command.run();
+        return;
     }
+    what();
 }
 
 }  // namespace
