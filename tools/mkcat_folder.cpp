@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "dos/files.h"
+#include "mkcat_dostime.h"
 #include "mkcat_medium.h"
 
 namespace mkcat {
@@ -36,7 +37,7 @@ void stamp(const struct stat& st, Entry& e) {
     struct tm t;
     localtime_r(&st.st_mtime, &t);
     e.date = dosdate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    e.time = t.tm_year + 1900 < 1980 ? 0 : static_cast<uint16_t>(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
+    e.time = t.tm_year + 1900 < 1980 ? 0 : dostime(t.tm_hour, t.tm_min, t.tm_sec);
 }
 
 void readhostarc(Medium& m, Entry& e, const std::string& host, const std::string& where) {

@@ -16,6 +16,7 @@
 #include "dos/clock.h"
 #include "dos/files.h"
 #include "dos/memory.h"
+#include "mkcat_dostime.h"
 #include "mkcat_index.h"
 
 namespace mkcat {

@@ -20,12 +20,6 @@ std::string trimmed(std::string_view field) {
     return std::string(field.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-uint16_t dosdate(int year, int month, int day) {
-    if (year < 1980) return 1 << 5 | 1;
-    if (year > 2107) return 127 << 9 | 12 << 5 | 31;
-    return static_cast<uint16_t>((year - 1980) << 9 | month << 5 | day);
-}
-
 bool printable(std::string_view text) {
     for (char c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;

@@ -55,10 +55,6 @@ std::string uppercase(std::string_view text);
 // The text without the blanks at its end.
 std::string trimmed(std::string_view field);
 
-// The DOS packed date of a day, held to the years it can store (1980 to
-// 2107).
-uint16_t dosdate(int year, int month, int day);
-
 // A name or extension DOS could hold: no control characters.
 bool printable(std::string_view text);
 

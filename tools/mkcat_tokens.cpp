@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "mkcat.h"
+#include "mkcat_dostime.h"
 
 namespace mkcat {
 
@@ -132,7 +133,7 @@ uint16_t packeddate(const std::string& text) {
         return static_cast<uint16_t>(number(text, 0xffff));
     }
     if (y < 1980 || y > 2107 || m < 1 || m > 12 || d < 1 || d > daysin(y, m)) throw Error("bad date: " + text);
-    return static_cast<uint16_t>((y - 1980) << 9 | m << 5 | d);
+    return dosdate(y, m, d);
 }
 
 uint16_t packedtime(const std::string& text) {
@@ -141,7 +142,7 @@ uint16_t packedtime(const std::string& text) {
     int n = std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &tail);
     if (n != 2 && n != 3) return static_cast<uint16_t>(number(text, 0xffff));
     if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) throw Error("bad time: " + text);
-    return static_cast<uint16_t>(h << 11 | m << 5 | s / 2);
+    return dostime(h, m, s);
 }
 
 uint8_t byte(const std::string& text) {
