@@ -113,7 +113,7 @@ void wait_input(unsigned seen) {
 }
 
 void show_size_notice() {
-    std::string notice = "\x1b[0m\x1b[H\x1b[2J" + term_size_notice();
+    std::string notice = kTermClearScreen + term_size_notice();
     term_write(notice.data(), notice.size());
     term_flush();
 }

@@ -18,6 +18,9 @@ void term_restore();
 // Back into raw mode after term_restore (returning from the shell).
 void term_resume();
 
+// Plain attributes, the cursor home and the whole screen cleared.
+constexpr char kTermClearScreen[] = "\x1b[0m\x1b[H\x1b[2J";
+
 // Bytes for the screen, already in the terminal's encoding. Buffered until
 // term_flush, which runs before every wait.
 void term_write(const char* bytes, size_t n);

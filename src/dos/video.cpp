@@ -142,7 +142,7 @@ void video_render(uint16_t segment, int rows) {
     std::string out;
     if (segment != shown_segment || shown.size() != static_cast<size_t>(rows * kColumns)) {
         // Drawn afresh: what stands outside the 80 columns goes too.
-        out = "\x1b[0m\x1b[H\x1b[2J";
+        out = kTermClearScreen;
         shown.assign(static_cast<size_t>(rows * kColumns), 0xffff);
         shown_segment = segment;
     }
