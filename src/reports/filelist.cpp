@@ -94,10 +94,10 @@ void composeall(int kind, bool toscreen, int blanks) {
             blanklines(blanks);
         }
         EntryPlan plan = planentry(i);
-        page.l = static_cast<uint16_t>(page.l + entrylines(plan));
+        page.l += static_cast<uint32_t>(entrylines(plan));
         if (page.l > page.g.L) {
             if (nextcol(kind, page.C, page.l, diskindex(i), 0, start, toscreen) != 0) return;
-            page.l = static_cast<uint16_t>(page.l + entrylines(plan));
+            page.l += static_cast<uint32_t>(entrylines(plan));
         }
         if (page.aborted) return;
         composeentry(kind, i, prev, plan);

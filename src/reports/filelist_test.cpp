@@ -84,6 +84,25 @@ TEST_F(FileList, PagesTooShortForTheirTitleLinesPrintOnlyTheTitles) {
                                     "3\r\n\f       " + title + "4\r\n\f       " + title + "5\r\n\x1b@\f");
 }
 
+TEST_F(FileList, AColumnOfTheLongestPageStillEndsWhereItsLinesRunOut) {
+    conf.prlines = 65535;
+    report(kListing, 1, "\r1\rdOUT.LST\r\r30000\r");
+    std::string title = "CAT.DIR Listing 14: 5  June 5, 1988              page ";
+    auto empty = [](size_t n) {
+        std::string lines;
+        for (size_t i = 0; i < n; ++i) lines += "\r\n";
+        return lines;
+    };
+    // A, B and C with 30000 blank lines after each fill page 1; D starts page 2.
+    // (Compared whole, without a diff of two pages of 65535 lines.)
+    std::string expected = "\x1b@        " + title + "1\r\n  File name \r\nA        COM\r\n" + empty(30000) +
+                           "B        COM\r\n" + empty(30000) + "C        COM\r\n" + empty(5530) + "\f       " + title +
+                           "2\r\n  File name \r\nD        COM\r\n" + empty(65532) + "\x1b@\f";
+    std::string printed = bytes("OUT.LST");
+    EXPECT_EQ(printed.size(), expected.size());
+    EXPECT_TRUE(printed == expected);
+}
+
 TEST_F(FileList, NoCoreForThePageEndsTheReportBeforeAnyDialog) {
     core_setbudget(coreleft() > 1000 ? 1000 : coreleft());
     conf.prlines = 60;

@@ -33,7 +33,8 @@ struct PageImage {
     char* areaend;                 // end of the current column's slots
     uint16_t pos;                  // write position inside the slot
     uint16_t C;                    // columns started since the report began
-    uint16_t l;                    // lines of the current column in use
+    uint32_t l;                    // lines of the current column in use (may pass
+                                   // the longest page by a few)
     uint16_t H;                    // header lines of the current page
     uint16_t aborted;              // the user stopped the printing
     uint16_t failed;               // the report stream failed (and is closed)
@@ -57,7 +58,7 @@ void printlisting(int kind);
 // is set) for the entries of `disk`; `start` is where that disk's entries
 // begin in worklist (the cover heading reads it). 0, or 1 when the report
 // stream failed.
-int nextcol(int kind, uint16_t& C, uint16_t& l, uint16_t disk, int newpage, uint16_t start,
+int nextcol(int kind, uint16_t& C, uint32_t& l, uint16_t disk, int newpage, uint16_t start,
             bool toscreen);
 // Writes the composed page to the report stream, row by row; sets
 // page.aborted or page.failed when a row check says so.

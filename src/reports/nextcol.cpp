@@ -67,7 +67,7 @@ void beginpage(int kind, uint16_t C, uint16_t disk, uint16_t start) {
 
 }  // namespace
 
-int nextcol(int kind, uint16_t& C, uint16_t& l, uint16_t disk, int newpage, uint16_t start, bool toscreen) {
+int nextcol(int kind, uint16_t& C, uint32_t& l, uint16_t disk, int newpage, uint16_t start, bool toscreen) {
     int k = C % page.g.N;
     l = 0;
     if (k == 0 || newpage) {
@@ -79,7 +79,7 @@ int nextcol(int kind, uint16_t& C, uint16_t& l, uint16_t disk, int newpage, uint
         }
         beginpage(kind, C, disk, start);
     }
-    l = static_cast<uint16_t>(l + page.H);
+    l += page.H;
     startcolumn(k);
     ++C;
     if (target.headers && kind != kCovers) {
