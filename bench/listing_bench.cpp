@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +18,7 @@
 #include "dos/keyboard.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"
+#include "paired.h"
 #include "reports/backups.h"
 #include "reports/listing.h"
 #include "reports/pageimage.h"
@@ -110,12 +110,6 @@ Setup& setup() {
     return s;
 }
 
-double seconds_of(void (*f)()) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void listing4() {
     std::remove(setup().host("OUT.LST").c_str());
     run(kListing, 4, "dOUT.LST\r\r");
@@ -129,18 +123,7 @@ void pr4() {
 void BM_FourColumnsVersusPr(benchmark::State& state) {
     setup();
     select_all();
-    double listing = 0, pr = 0;
-    for (auto _ : state) {
-        double l = seconds_of(listing4);
-        double p = seconds_of(pr4);
-        state.SetIterationTime(l);
-        listing += l;
-        pr += p;
-    }
-    double n = static_cast<double>(state.iterations());
-    state.counters["listing_ms"] = listing / n * 1e3;
-    state.counters["pr_ms"] = pr / n * 1e3;
-    state.counters["ratio"] = listing / pr;
+    timepaired(state, "listing_ms", [] { return elapsed(listing4); }, "pr_ms", [] { return elapsed(pr4); });
 }
 BENCHMARK(BM_FourColumnsVersusPr)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -162,18 +145,7 @@ void BM_BackupsCheckVersusListing(benchmark::State& state) {
     checkdisk = 0;
     presetbackupkeys();
     qsort(catalogue.worklist, nselected, comparefiles);
-    double check = 0, list = 0;
-    for (auto _ : state) {
-        double c = seconds_of(backups);
-        double l = seconds_of(samelisting);
-        state.SetIterationTime(c);
-        check += c;
-        list += l;
-    }
-    double n = static_cast<double>(state.iterations());
-    state.counters["check_ms"] = check / n * 1e3;
-    state.counters["listing_ms"] = list / n * 1e3;
-    state.counters["ratio"] = check / list;
+    timepaired(state, "check_ms", [] { return elapsed(backups); }, "listing_ms", [] { return elapsed(samelisting); });
 }
 BENCHMARK(BM_BackupsCheckVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
 

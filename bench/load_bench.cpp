@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "dos/memory.h"
 #include "dos/terminal.h"
 #include "mkcat.h"
+#include "paired.h"
 #include "state/configuration.h"
 #include "state/state.h"
 
@@ -98,27 +98,10 @@ void plainread(const std::string& host) {
     benchmark::DoNotOptimize(total);
 }
 
-double seconds_of(void (*f)(const std::string&), const std::string& arg) {
-    auto t0 = std::chrono::steady_clock::now();
-    f(arg);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void BM_LoadLargestVersusPlainRead(benchmark::State& state) {
     Setup& s = setup();
-    double load = 0, read = 0;
-    for (auto _ : state) {
-        double l = seconds_of([](const std::string&) { loadonce(); }, s.host);
-        double r = seconds_of(plainread, s.host);
-        state.SetIterationTime(l);
-        load += l;
-        read += r;
-    }
-    double n = static_cast<double>(state.iterations());
+    timepaired(state, "load_ms", [] { return elapsed(loadonce); }, "read_ms", [&] { return elapsed([&] { plainread(s.host); }); });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.bytes));
-    state.counters["load_ms"] = load / n * 1e3;
-    state.counters["read_ms"] = read / n * 1e3;
-    state.counters["ratio"] = load / read;
 }
 BENCHMARK(BM_LoadLargestVersusPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 

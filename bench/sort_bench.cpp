@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -13,6 +12,7 @@
 
 #include "catalogue/catalogue.h"
 #include "dos/memory.h"
+#include "paired.h"
 #include "select/compare.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
@@ -83,9 +83,7 @@ void ordered_or_abort(const std::vector<uint16_t>& t) {
 
 double seconds_of(void (*sort)(std::vector<uint16_t>&)) {
     std::vector<uint16_t> table = setup().input;
-    auto t0 = std::chrono::steady_clock::now();
-    sort(table);
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    double s = elapsed([&] { sort(table); });
     ordered_or_abort(table);
     return s;
 }
@@ -98,18 +96,7 @@ void librarysort(std::vector<uint16_t>& t) {
 
 void BM_QsortVersusStdSort(benchmark::State& state) {
     setup();
-    double ours = 0, library = 0;
-    for (auto _ : state) {
-        double q = seconds_of(programsort);
-        double s = seconds_of(librarysort);
-        state.SetIterationTime(q);
-        ours += q;
-        library += s;
-    }
-    double n = static_cast<double>(state.iterations());
-    state.counters["qsort_ms"] = ours / n * 1e3;
-    state.counters["std_sort_ms"] = library / n * 1e3;
-    state.counters["ratio"] = ours / library;
+    timepaired(state, "qsort_ms", [] { return seconds_of(programsort); }, "std_sort_ms", [] { return seconds_of(librarysort); });
 }
 BENCHMARK(BM_QsortVersusStdSort)->UseManualTime()->Unit(benchmark::kMillisecond);
 
