@@ -15,16 +15,9 @@ namespace {
 
 // The date indexed as the label and the cover print it: no padding before
 // the first part of the "/" form.
-void indexedtext(uint16_t packed, char* out, size_t size) {
-    uint16_t day = packed & 0x1f;
-    uint16_t month = (packed >> 5) & 0x0f;
-    uint16_t year = static_cast<uint16_t>(((packed >> 9) + 80) % 100);
-    if (conf.datestyle == 3) {
-        std::snprintf(out, size, "%2u-%.3s-%2u", day, monthname(month), year);
-        return;
-    }
-    dateparts = DateParts{month, day, year};
-    std::snprintf(out, size, "%u/%2u/%2u", *datefield[0], *datefield[1], *datefield[2]);
+void indexedtext(uint16_t packed, char* out) {
+    dateparts = unpackdate(packed);
+    datetext(out, conf.datestyle == kDateStyleMonthName ? 2 : 1);
 }
 
 }  // namespace
@@ -36,7 +29,7 @@ void disksizeline(const DiskRecord& disk, char* out, size_t size) {
 
 void diskdateline(const DiskRecord& disk, char* out, size_t size) {
     char date[32];
-    indexedtext(disk.indexed, date, sizeof date);
+    indexedtext(disk.indexed, date);
     int n = std::snprintf(out, size, "%s  %u files", date, disk.nfiles);
     if (disk.ndirs > 0 && n >= 0 && static_cast<size_t>(n) < size)
         std::snprintf(out + n, size - static_cast<size_t>(n), ",  %u subdirs", disk.ndirs);

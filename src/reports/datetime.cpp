@@ -5,7 +5,6 @@
 
 #include "catalogue/access.h"
 #include "reports/numtext.h"
-#include "state/configuration.h"
 
 namespace {
 
@@ -15,12 +14,21 @@ const char* const kMonths[13] = {"illegal month", "January", "February", "March"
 
 }  // namespace
 
+DateParts unpackdate(uint16_t packed) {
+    DateParts parts;
+    parts.day = packed & 0x1f;
+    parts.month = (packed >> 5) & 0x0f;
+    parts.year = static_cast<uint16_t>(((packed >> 9) + 80) % 100);
+    return parts;
+}
+
 FileDateTime unpackdt(uint32_t file) {
     const FileRecord& f = fileat(file);
+    DateParts date = unpackdate(f.date);
     FileDateTime dt;
-    dt.day = f.date & 0x1f;
-    dt.month = (f.date >> 5) & 0x0f;
-    dt.year = static_cast<uint16_t>(((f.date >> 9) + 80) % 100);
+    dt.day = date.day;
+    dt.month = date.month;
+    dt.year = date.year;
     dt.hour = f.time >> 11;
     dt.minute = (f.time >> 5) & 0x3f;
     dt.seconds = static_cast<uint16_t>((f.time & 0x1f) * 2);
@@ -29,25 +37,26 @@ FileDateTime unpackdt(uint32_t file) {
 
 const char* monthname(unsigned month) { return month < 13 ? kMonths[month] : kMonths[0]; }
 
+char* datetext(char* out, int width) {
+    if (conf.datestyle == kDateStyleMonthName) {
+        char* end = numtext(out, dateparts.day, width);
+        *end++ = '-';
+        std::memcpy(end, monthname(dateparts.month), 3);
+        end[3] = '-';
+        return numtext(end + 4, dateparts.year, 2);
+    }
+    char* end = numtext(out, *datefield[0], width);
+    *end++ = '/';
+    end = numtext(end, *datefield[1], 2);
+    *end++ = '/';
+    return numtext(end, *datefield[2], 2);
+}
+
 void datefieldtext(const FileDateTime& dt, char* out, int size) {
     if (size < 12) {
         *out = '\0';
         return;
     }
-    if (conf.datestyle == 3) {
-        char* end = numtext(out, dt.day, 4);
-        *end++ = '-';
-        std::memcpy(end, monthname(dt.month), 3);
-        end[3] = '-';
-        numtext(end + 4, dt.year, 2);
-        return;
-    }
-    dateparts.month = dt.month;
-    dateparts.day = dt.day;
-    dateparts.year = dt.year;
-    char* end = numtext(out, *datefield[0], 4);
-    *end++ = '/';
-    end = numtext(end, *datefield[1], 2);
-    *end++ = '/';
-    numtext(end, *datefield[2], 2);
+    dateparts = DateParts{dt.month, dt.day, dt.year};
+    datetext(out, 4);
 }

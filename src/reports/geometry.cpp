@@ -28,7 +28,7 @@ int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns, co
 void setwidths(int kind) {
     int f = 12 + (kind == kCovers ? 2 : 0) + (conf.dupflag ? 1 : 0) + (conf.prsize ? 8 : 0);
     if (conf.prdate) {
-        f += conf.datestyle == 3 ? 11 : 10;
+        f += conf.datestyle == kDateStyleMonthName ? 11 : 10;
         if (conf.prtime) f += conf.prsecs ? 10 : 7;
     }
     page.F = static_cast<uint16_t>(f);

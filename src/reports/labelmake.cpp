@@ -81,7 +81,7 @@ void makelabel(uint16_t k, uint16_t p) {
 }
 
 void makesample(uint16_t k) {
-    bool named_month = conf.datestyle == 3;
+    bool named_month = conf.datestyle == kDateStyleMonthName;
     LabelPen pen{k, 0};
     labelline(pen, "MARVOLANSMP   360K, 123K free");
     labelline(pen, named_month ? "01-Jan-80  222 files, 2 subdirs" : "01/01/80  222 files, 2 subdirs");

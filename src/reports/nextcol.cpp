@@ -48,7 +48,7 @@ void columnheading() {
     if (conf.prsize) slotput("    Size");
     if (conf.prdate && conf.prtime) slotput(conf.prsecs ? "     Last updated   " : "    Last updated ");
     if (conf.prdate && !conf.prtime) slotput("   Updated");
-    if (conf.prdate && conf.datestyle == 3) slotput(" ");
+    if (conf.prdate && conf.datestyle == kDateStyleMonthName) slotput(" ");
     if (conf.prvol) slotput("  Disk volume");
     if (conf.prdir) slotput(" Subdirectory");
     finishline();

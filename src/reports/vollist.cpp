@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "dos/keyboard.h"
 #include "output/output.h"
+#include "reports/datetime.h"
 #include "reports/vollist_comments.h"
 #include "reports/vollist_export.h"
 #include "reports/vollist_heading.h"
@@ -89,7 +90,7 @@ void putdisk(const DiskRecord& disk, const DiskNotes& notes, const Run& run) {
 // kReportAborted or kReportFailed (the error ending done).
 int listdisk(uint16_t d, Run* run) {
     const DiskRecord& disk = diskat(d);
-    unpackdate(disk.indexed);
+    dateparts = unpackdate(disk.indexed);
     const FileRecord* record = run->comments ? diskcomment(run->map, d) : nullptr;
     DiskNotes notes = placenotes(record, target.margin, target.usewidth);
     run->lines += notes.extralines;

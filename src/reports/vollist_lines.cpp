@@ -6,12 +6,11 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "reports/datetime.h"
-#include "state/configuration.h"
 
 namespace {
 
 constexpr int kFiguresWidth = 74;   // the figures and the two blanks after them
-constexpr int kStyleMonthName = 3;
+constexpr int kDateWidth = 18;      // the date and the blanks after it
 
 }  // namespace
 
@@ -36,23 +35,12 @@ DiskNotes placenotes(const FileRecord* record, int margin, int width) {
     return notes;
 }
 
-void unpackdate(uint16_t packed) {
-    dateparts.day = packed & 0x1f;
-    dateparts.month = (packed >> 5) & 0x0f;
-    dateparts.year = static_cast<uint16_t>(((packed >> 9) + 80) % 100);
-}
-
 void putdiskline(const DiskRecord& d, int flag) {
+    char date[32];
+    datetext(date, 6);
     char line[96];
-    if (conf.datestyle == kStyleMonthName) {
-        std::snprintf(line, sizeof line, "%11s%11lu%13lu%9u%9u%6u-%.3s-%2u     ", d.volume,
-                      static_cast<unsigned long>(d.free), static_cast<unsigned long>(d.total),
-                      d.nfiles, d.ndirs, dateparts.day, monthname(dateparts.month), dateparts.year);
-    } else {
-        std::snprintf(line, sizeof line, "%11s%11lu%13lu%9u%9u%6u/%2u/%2u      ", d.volume,
-                      static_cast<unsigned long>(d.free), static_cast<unsigned long>(d.total),
-                      d.nfiles, d.ndirs, *datefield[0], *datefield[1], *datefield[2]);
-    }
+    std::snprintf(line, sizeof line, "%11s%11lu%13lu%9u%9u%-*s", d.volume, static_cast<unsigned long>(d.free),
+                  static_cast<unsigned long>(d.total), d.nfiles, d.ndirs, kDateWidth, date);
     puttext(line, flag);
     putch(d.boot, flag);
 }

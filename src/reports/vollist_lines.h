@@ -19,9 +19,6 @@ struct DiskNotes {
 // record (nullptr for none) still fit within `width` columns.
 DiskNotes placenotes(const FileRecord* record, int margin, int width);
 
-// Unpacks a DOS packed date into dateparts (two-digit year).
-void unpackdate(uint16_t packed);
-
 // The figures of the disk (its indexed date already in dateparts), in the
 // printed layout of the date style; no margin, no line end.
 void putdiskline(const DiskRecord& d, int flag);

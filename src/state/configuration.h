@@ -9,6 +9,7 @@
 constexpr int kColourSlots = 4;   // normal text, highlights, status, border
 constexpr int kCategories = 26;   // one per letter A..Z
 constexpr int kCategoryBuf = 23;  // 22 characters and NUL
+constexpr uint16_t kDateStyleMonthName = 3;  // dates as dd-Mon-yy
 
 struct Configuration {
     char idxdrive[2][4];          // "A:\"
