@@ -56,7 +56,7 @@ void load_map() {
     drives.loaded = true;
     const char* env = std::getenv("TALBRICK_DRIVES");
     if (env == nullptr) {
-        drives.roots[kDriveC] = "/";
+        drives.roots[kDriveC].emplace(1, '/');
         return;
     }
     std::string_view rest(env);
