@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "catalogue/access.h"
-#include "catalogue/loader.h"
-#include "console/input.h"
 #include "names/paths.h"
 #include "reports/cover.h"
 #include "reports/datetime.h"
+#include "reports/dbtitle.h"
 #include "reports/listing.h"
 #include "reports/pageimage.h"
 #include "select/sortkeys.h"
@@ -17,18 +16,10 @@
 
 namespace {
 
-// The database file's name and extension, upper-cased, without the path.
-void databasename(char* out, size_t size) {
-    PathParts parts{};
-    if (dbname) splitpath(dbname.get(), &parts);
-    std::snprintf(out, size, "%s%s", parts.name[0] ? parts.name : "MARVOLAN", parts.ext[0] ? parts.ext : ".DIR");
-    for (char* p = out; *p; ++p) *p = static_cast<char>(upcase(static_cast<unsigned char>(*p)));
-}
-
 void titleline(uint16_t C) {
     bool wide = page.g.W >= 80;
-    char name[sizeof(PathParts::name) + sizeof(PathParts::ext)];
-    databasename(name, sizeof name);
+    char name[kPathBuf];
+    databasetitle(name);
     char line[256];
     std::snprintf(line, sizeof line, "%-*s%s Listing %2d:%2d  %s %d, %-*dpage %d", wide ? 8 : 2,
                   C > 0 && !conf.pagepause ? "\f" : " ", name, stamp.hour, stamp.minute, monthname(stamp.month),

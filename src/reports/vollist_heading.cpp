@@ -6,23 +6,20 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "console/console.h"
-#include "console/input.h"
 #include "console/screen.h"
 #include "names/paths.h"
 #include "reports/datetime.h"
+#include "reports/dbtitle.h"
 #include "reports/vollist_lines.h"
 #include "state/state.h"
 #include "state/target.h"
 
 void listtitle(char* out) {
-    std::strcpy(out, "MARVOLAN");
-    if (!catalogue.loaded || !dbname) return;
-    PathParts parts;
-    splitpath(dbname.get(), &parts);
-    char bare[sizeof parts.name + sizeof parts.ext];
-    std::snprintf(bare, sizeof bare, "%s%s", parts.name, parts.ext);
-    mergepath(bare, "MARVOLAN.DIR", out);
-    for (char* c = out; *c != '\0'; ++c) *c = static_cast<char>(upcase(*c));
+    if (catalogue.loaded && dbname) {
+        databasetitle(out);
+    } else {
+        std::strcpy(out, "MARVOLAN");
+    }
 }
 
 void putheading(int flag, int* page) {

@@ -3,8 +3,7 @@
 
 #include "names/paths.h"
 
-// The title: the database file's name and extension, upper case, when a
-// database is loaded ("MARVOLAN" and ".DIR" fill in a missing part), else
+// The title: the database title when a database is loaded, else
 // "MARVOLAN". `out` holds at least kPathBuf characters.
 void listtitle(char* out);
 
