@@ -304,7 +304,7 @@ TEST_F(ConfFile, OutOfMemoryInTheListKeepsTheScreenMethod) {
     Layout file;
     file.words[7] = 0xb000;
     file.words[8] = 1;   // monochrome direct video
-    for (int i = 0; i < 200; ++i) file.exceptions.emplace_back("F" + std::to_string(i), "X");
+    for (int i = 0; i < 200; ++i) file.exceptions.emplace_back(std::to_string(i).insert(0, 1, 'F'), "X");
     drive.write("MARVOLAN.CNF", file.bytes());
     // Room for the drive check's sector buffer, not for the whole list.
     core_setbudget(uint64_t{1} << 30);

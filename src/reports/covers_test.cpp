@@ -59,7 +59,7 @@ TEST_F(Covers, CoverFilesMatchByteForByte) {
          },
          kTwoDisks, kToFile, "COVERS.PRN"},
         // Ready printer at the start and before the second cover.
-        {"covers_no_advance.prn", [](ProfileValues& p) { p.advance = "0"; }, kTwoDisks, "\r\rP\r  ",
+        {"covers_no_advance.prn", [](ProfileValues& p) { p.advance.assign(1, '0'); }, kTwoDisks, "\r\rP\r  ",
          "PRINTER.OUT"},
         {"covers_overflow.prn", [](ProfileValues& p) { p.clength = 10; },
          "disk BIGDISK total=1213952 free=600000 date=1989-05-05\n"
