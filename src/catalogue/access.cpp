@@ -21,9 +21,11 @@ const char* dirnameat(uint32_t dir) {
 
 bool isarcmember(const FileRecord& f) { return (f.disk & kArcMember) != 0; }
 
+uint16_t diskindexof(uint32_t file) { return fileat(file).disk & kDiskIndex; }
+
 const DiskRecord& diskof(uint32_t file) {
     if (file >= catalogue.nf) return nodisk;
-    return diskat(catalogue.files[file].disk & kDiskIndex);
+    return diskat(diskindexof(file));
 }
 
 uint32_t containerof(uint32_t file) {

@@ -25,7 +25,10 @@ const char* dirnameat(uint32_t dir);
 
 // The member of an .ARC file: bit 15 of its disk field.
 bool isarcmember(const FileRecord& f);
-// The file's disk, through the low 15 bits of its disk field.
+// The file's disk index: the low 15 bits of its disk field (0 for a file
+// outside the table).
+uint16_t diskindexof(uint32_t file);
+// The file's disk, through its disk index.
 const DiskRecord& diskof(uint32_t file);
 // Index of the .ARC file holding a member; kNoIndex for a file that is no
 // member or whose container lies outside the file table.

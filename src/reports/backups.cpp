@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kVolumeChars = 11;
 
-bool oncheckdisk(uint16_t file) { return (fileat(file).disk & kDiskIndex) == checkdisk; }
+bool oncheckdisk(uint16_t file) { return diskindexof(file) == checkdisk; }
 
 }  // namespace
 

@@ -59,7 +59,7 @@ int coverfiles() {
 }
 
 bool newcover(uint16_t prev, uint16_t i) {
-    return keychanged(prev, i) && (fileat(prev).disk & kDiskIndex) != (fileat(i).disk & kDiskIndex);
+    return keychanged(prev, i) && diskindexof(prev) != diskindexof(i);
 }
 
 uint16_t firstcover(uint16_t* start) {

@@ -37,8 +37,6 @@ void diskdateline(const DiskRecord& disk, char* out, size_t size) {
 
 const FileRecord& fileatpos(uint16_t p) { return fileat(catalogue.worklist[p]); }
 
-uint16_t diskindexof(uint16_t file) { return fileat(file).disk & kDiskIndex; }
-
 uint16_t diskatpos(uint16_t p) { return diskindexof(catalogue.worklist[p]); }
 
 bool ondisk(uint16_t p, uint16_t d) { return p < nselected && diskatpos(p) == d; }

@@ -16,8 +16,6 @@ void disksizeline(const DiskRecord& disk, char* out, size_t size);
 // subdirectory count.
 void diskdateline(const DiskRecord& disk, char* out, size_t size);
 
-// The disk index of file i.
-uint16_t diskindexof(uint16_t file);
 // The file at worklist position p, and its disk.
 const FileRecord& fileatpos(uint16_t p);
 uint16_t diskatpos(uint16_t p);

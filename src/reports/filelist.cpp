@@ -76,8 +76,6 @@ void blanklines(int count) {
     }
 }
 
-uint16_t diskindex(uint16_t file) { return fileat(file).disk & kDiskIndex; }
-
 void composeall(int kind, bool toscreen, int blanks) {
     const uint16_t* list = catalogue.worklist;
     uint16_t prev = kNoPrev;
@@ -85,18 +83,18 @@ void composeall(int kind, bool toscreen, int blanks) {
     BackupScan scan;
     for (uint16_t p = 0; p < nselected && !page.aborted; ++p) {
         uint16_t i = list[p];
-        if (p > 0 && diskindex(i) != diskindex(list[p - 1])) start = p;
+        if (p > 0 && diskindexof(i) != diskindexof(list[p - 1])) start = p;
         if (kind == kBackups && !withoutbackup(p, scan)) continue;
         if (kind == kCovers && isdiskcomment(fileat(i))) continue;
         if (kind == kCovers && newcover(prev, i)) {
-            if (nextcol(kind, page.C, page.l, diskindex(i), 1, start, toscreen) != 0) return;
+            if (nextcol(kind, page.C, page.l, diskindexof(i), 1, start, toscreen) != 0) return;
         } else if (keychanged(prev, i)) {
             blanklines(blanks);
         }
         EntryPlan plan = planentry(i);
         page.l += static_cast<uint32_t>(entrylines(plan));
         if (page.l > page.g.L) {
-            if (nextcol(kind, page.C, page.l, diskindex(i), 0, start, toscreen) != 0) return;
+            if (nextcol(kind, page.C, page.l, diskindexof(i), 0, start, toscreen) != 0) return;
             page.l += static_cast<uint32_t>(entrylines(plan));
         }
         if (page.aborted) return;
@@ -141,7 +139,7 @@ void printlisting(int kind) {
     uint16_t start = 0;
     uint16_t first = kind == kCovers ? firstcover(&start) : 0;
     if (first < nselected &&
-        nextcol(kind, page.C, page.l, diskindex(catalogue.worklist[first]), 0, start, toscreen) == 0)
+        nextcol(kind, page.C, page.l, diskindexof(catalogue.worklist[first]), 0, start, toscreen) == 0)
         composeall(kind, toscreen, blanks);
     endreport(kind, toscreen);
 }

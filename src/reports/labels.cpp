@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/records.h"
 #include "console/console.h"

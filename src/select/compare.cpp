@@ -44,7 +44,7 @@ template <typename T>
 int compare_numbers(T a, T b) { return (a > b) - (a < b); }
 
 bool on_checkdisk(const Side& s) {
-    return s.holder != kNoIndex && (fileat(s.holder).disk & kDiskIndex) == checkdisk;
+    return s.holder != kNoIndex && diskindexof(s.holder) == checkdisk;
 }
 
 // An .ARC file right before its own members, whatever the direction.

@@ -37,7 +37,7 @@ int askoptions() {
 }
 
 // A file goes with its disk (members too: their disk field is their own).
-int ondiskleftout(uint16_t file) { return rejectdisk(fileat(file).disk & kDiskIndex); }
+int ondiskleftout(uint16_t file) { return rejectdisk(diskindexof(file)); }
 
 }  // namespace
 
