@@ -26,6 +26,6 @@ bool ondisk(uint16_t p, uint16_t d);
 bool onvolume(uint16_t p, uint16_t d);
 // A comment record: the entry of a disk or subdirectory comment.
 bool iscommentrecord(const FileRecord& f);
-// The comment record of the disk itself (in its root); covers show it in
-// their heading only.
+// The comment record of the disk itself (in its root), whatever it holds;
+// covers show it in their heading only.
 bool isdiskcomment(const FileRecord& f);

@@ -3,15 +3,15 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "console/console.h"
+#include "reports/coverdisk.h"
 #include "state/configuration.h"
 
 namespace {
 
-// An entry with an empty name in a disk's root that carries a comment or a
-// category, on a disk that exists.
-bool isdiskcomment(const FileRecord& f) {
-    return f.name[0] == '\0' && f.dir == 0 && (f.comment != nullptr || f.category != nullptr) &&
-           f.disk < catalogue.nv;
+// A disk-comment record that carries a comment or a category, on a disk
+// that exists: the only ones the volume listing shows.
+bool hasdisknotes(const FileRecord& f) {
+    return isdiskcomment(f) && (f.comment != nullptr || f.category != nullptr) && f.disk < catalogue.nv;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ int clearcommentmap(CommentMap* map) {
 
 void fillcommentmap(CommentMap* map) {
     for (uint16_t i = 0; i < catalogue.nf; ++i) {
-        if (isdiskcomment(catalogue.files[i])) map->entries[catalogue.files[i].disk] = i;
+        if (hasdisknotes(catalogue.files[i])) map->entries[catalogue.files[i].disk] = i;
     }
 }
 
