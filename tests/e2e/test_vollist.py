@@ -109,8 +109,10 @@ def export(term, folder, name, separator):
     term.wait_for("Enter disk file name:")
     term.text(name)
     term.keys("Enter")
-    # The menu is drawn again once the export is written and closed.
-    term.wait_until(lambda rows: rows[7].startswith(PROMPT) and rows[0].startswith("Options:"),
+    # The menu is drawn afresh once the export is written and closed; until
+    # then the old menu still stands above the dialog's questions.
+    term.wait_until(lambda rows: rows[7].startswith(PROMPT) and rows[0].startswith("Options:")
+                    and not any("Enter disk file name:" in row for row in rows),
                     "the menu after the export")
     with open(os.path.join(folder, name), newline="", encoding="latin-1") as f:
         return f.read()
