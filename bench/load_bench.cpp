@@ -14,7 +14,7 @@
 #include "dos/files.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"
-#include "mkcat.h"
+#include "mkcat/language/description.h"
 #include "paired.h"
 #include "state/configuration.h"
 #include "state/state.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "mkcat_medium.h"
+#include "mkcat/indexer/medium.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

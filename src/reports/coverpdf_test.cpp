@@ -1,6 +1,6 @@
 // Disk covers printed to a PDF file through a text-to-PDF filter on a
 // printer that takes UTF-8: the PDF's text holds the box and the volumes.
-#include "reports/labelsfixture_test.h"
+#include "testsupport/labelsfixture.h"
 #include "reports/listing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "reports/cover.h"
 
-#include "reports/labelsfixture_test.h"
+#include "testsupport/labelsfixture.h"
 #include "reports/listing.h"
 
 namespace {

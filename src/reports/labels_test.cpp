@@ -1,6 +1,6 @@
 #include "reports/labels.h"
 
-#include "reports/labelsfixture_test.h"
+#include "testsupport/labelsfixture.h"
 
 namespace {
 

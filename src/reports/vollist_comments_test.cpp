@@ -2,7 +2,7 @@
 // listing's out-of-core refusals.
 #include <string>
 
-#include "reports/vollist_test.h"
+#include "testsupport/vollistfixture.h"
 
 namespace {
 

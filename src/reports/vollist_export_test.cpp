@@ -1,7 +1,7 @@
 // Export records of the volume listing.
 #include <string>
 
-#include "reports/vollist_test.h"
+#include "testsupport/vollistfixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "reports/vollist_test.h"
+#include "testsupport/vollistfixture.h"
 #include "reports/vollist_heading.h"
 
 namespace {

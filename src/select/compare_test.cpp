@@ -8,7 +8,6 @@
 #include "catalogue/access.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
-#include "mkcat.h"
 #include "testsupport/catfixture.h"
 
 namespace {
@@ -150,33 +149,31 @@ TEST_F(CompareTest, KeyChangedLooksAtTheKeysInUse) {
 
 // A few thousand files over 8 disks from few names, sizes and dates, so
 // that many compare equal on some keys; every fifth file an .ARC member.
-mkcat::Catalogue randomcatalogue(std::mt19937& rng, uint16_t files) {
+// The description of mkcat, with the raw disk and dir fields.
+std::string randomcatalogue(std::mt19937& rng, uint16_t files) {
     const char* const texts[] = {"Games", "GAMES", "business", "Utilities"};
-    mkcat::Catalogue cat;
-    for (int d = 0; d < 8; ++d) {
-        cat.disks.emplace_back();
-        cat.disks.back().volume = "DISK" + std::to_string(d % 5);
-    }
-    for (int s = 0; s < 6; ++s) cat.dirs.push_back({0, "\\D" + std::to_string(s)});
+    std::string text;
+    for (int d = 0; d < 8; ++d) text += "disk DISK" + std::to_string(d % 5) + "\n";
+    for (int s = 0; s < 6; ++s) text += "dir \\D" + std::to_string(s) + "\n";
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
+    int lastdisk = 0;
     for (uint16_t i = 0; i < files; ++i) {
-        mkcat::File f;
-        f.name = std::string(1, static_cast<char>('A' + pick(6))) + std::to_string(pick(3));
-        f.ext = i % 5 == 0 ? "ARC" : pick(2) ? "COM" : "TXT";
-        f.size = static_cast<uint32_t>(pick(5) * 100);
-        f.date = static_cast<uint16_t>(0x1021 + pick(4));
-        f.time = static_cast<uint16_t>(pick(3));
-        f.disk = static_cast<uint16_t>(pick(8));
-        f.dir = static_cast<uint16_t>(pick(7));
+        std::string name = std::string(1, static_cast<char>('A' + pick(6))) + std::to_string(pick(3));
+        std::string ext = i % 5 == 0 ? "ARC" : pick(2) ? "COM" : "TXT";
+        int size = pick(5) * 100, date = 0x1021 + pick(4), time = pick(3);
+        int disk = pick(8), dir = pick(7);
         if (i % 5 == 1) {   // a member of the ARC file before it
-            f.disk = static_cast<uint16_t>(cat.files[i - 1].disk | 0x8000);
-            f.dir = static_cast<uint16_t>(i - 1);
+            disk = lastdisk | 0x8000;
+            dir = i - 1;
         }
-        if (pick(3) > 0) f.category.text = texts[pick(4)];
-        if (pick(3) > 0) f.comment.text = texts[pick(4)];
-        cat.files.push_back(f);
+        lastdisk = disk;
+        text += "file " + name + "." + ext + " " + std::to_string(size) + " " + std::to_string(date) + " " +
+                std::to_string(time) + " disk=" + std::to_string(disk) + " dir=" + std::to_string(dir);
+        if (pick(3) > 0) text += std::string(" category=") + texts[pick(4)];
+        if (pick(3) > 0) text += std::string(" comment=") + texts[pick(4)];
+        text += "\n";
     }
-    return cat;
+    return text;
 }
 
 Keys randomkeys(std::mt19937& rng) {
@@ -197,7 +194,7 @@ class CompareRandomTest : public CompareTest {
 
 TEST_F(CompareRandomTest, QsortLeavesEveryTableOrderedByTheKeys) {
     std::mt19937 rng(3);
-    putbytes("RANDOM.DIR", mkcat::write(randomcatalogue(rng, 3000)));
+    mkcat("RANDOM.DIR", randomcatalogue(rng, 3000));
     load("C:\\RANDOM.DIR");
     ASSERT_EQ(catalogue.nf, 3000);
     for (uint32_t n = 0; n <= 3000; n += n < 30 ? 1 : 131) {

@@ -1,6 +1,6 @@
 #include "select/disksel.h"
 
-#include "select/selcat_test.h"
+#include "testsupport/selcat.h"
 
 namespace {
 

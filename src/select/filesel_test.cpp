@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "names/lists.h"
-#include "select/selcat_test.h"
+#include "testsupport/selcat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "select/sortfiles.h"
 
-#include "select/selcat_test.h"
+#include "testsupport/selcat.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "select/disksel.h"
 #include "select/filesel.h"
 #include "select/qsort.h"
-#include "select/selcat_test.h"
+#include "testsupport/selcat.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "reports/profile.h"
 #include "select/sortkeys.h"
 #include "testsupport/catfixture.h"
+#include "testsupport/sourcetree.h"
 
 class ListingTest : public CatalogueTest {
   protected:
@@ -56,9 +57,7 @@ class ListingTest : public CatalogueTest {
     // without a line end, "^L" stands for a form feed, and leading "#" lines
     // say what the file shows. Returns the bytes the report must hold.
     static std::string golden(const std::string& name) {
-        std::filesystem::path file =
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "reports" / "testdata" / name;
-        std::string text = read_golden(file);
+        std::string text = read_golden(sourcefile("src/reports/testdata/" + name));
         std::string bytes;
         size_t at = 0;
         while (at < text.size() && text[at] == '#') at = text.find('\n', at) + 1;

@@ -1,25 +1,43 @@
 #!/usr/bin/env python3
-"""Folders under src/ are layers: a file includes headers of its own folder
-and of the folders below it, never of one above. Test files may also use the
-test support headers."""
+"""Folders are layers: a file includes headers of its own folder and of the
+folders below it, never of one above. The layers of src/ come first; the
+jobs of tools/mkcat/ stand above all of src/, the command above the indexer
+above the description language, and src/ never includes tools/. Test files
+may also use the test support headers of src/testsupport/."""
 import pathlib
 import re
 import sys
 
-LAYERS = ["dos", "state", "console", "names", "output", "catalogue", "config",
-          "select", "reports", "shell"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')
+SRC_LAYERS = ["dos", "state", "console", "names", "output", "catalogue",
+              "config", "select", "reports", "shell"]
+MKCAT_JOBS = ["language", "indexer", "command"]
+LAYERS = SRC_LAYERS + ["mkcat/" + job for job in MKCAT_JOBS]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
-def rank(folder):
-    return LAYERS.index(folder) if folder in LAYERS else None
+def layer_of_include(target):
+    """The layer an include names ("reports/listing.h", "mkcat/indexer/fat.h"),
+    "testsupport", or None for a header that is in no layer."""
+    parts = target.split("/")
+    if parts[0] == "mkcat" and len(parts) > 2:
+        return "mkcat/" + parts[1]
+    return parts[0] if len(parts) > 1 else None
 
 
-def violations(src):
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or path.parent == src:
+def rank(layer):
+    return LAYERS.index(layer) if layer in LAYERS else None
+
+
+def sources(root, prefix=""):
+    """(path, layer) of every header and source file under a layered root."""
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or path.parent == root:
             continue
-        own = path.relative_to(src).parts[0]
+        yield path, prefix + path.relative_to(root).parts[0]
+
+
+def violations(files):
+    for path, own in files:
         if own == "testsupport":
             continue
         is_test = path.stem.endswith("_test")
@@ -30,19 +48,21 @@ def violations(src):
             match = INCLUDE.match(line)
             if not match:
                 continue
-            folder = match.group(1)
-            if folder == "testsupport" and is_test:
+            layer = layer_of_include(match.group(1))
+            if layer == "testsupport" and is_test:
                 continue
-            if rank(folder) is None or rank(folder) > rank(own):
-                yield f"{path}:{number}: {own}/ includes {match.group(0).split()[-1]}"
+            if rank(layer) is None or rank(layer) > rank(own):
+                yield f'{path}:{number}: {own}/ includes "{match.group(1)}"'
 
 
 def main():
-    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
-    found = list(violations(src))
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    files = list(sources(root / "src"))
+    files += list(sources(root / "tools" / "mkcat", "mkcat/"))
+    found = list(violations(files))
     for v in found:
         print(v)
-    print(f"{len(found)} include(s) pointing up")
+    print(f"{len(files)} files, {len(found)} include(s) pointing up")
     return 1 if found else 0
 
 

@@ -1,11 +1,11 @@
 // FAT12 and FAT16 images: the boot sector's parameter block, the FAT and
 // cluster chains. Every offset is checked against the image before use.
-#include "mkcat_fat.h"
+#include "mkcat/indexer/fat.h"
 
 #include <algorithm>
 
-#include "mkcat.h"
-#include "mkcat_medium.h"
+#include "mkcat/indexer/medium.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

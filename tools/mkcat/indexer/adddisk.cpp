@@ -1,7 +1,7 @@
 // mkcat index: a medium becomes a disk entry, its subdirectories and its
 // files, with the members of each .ARC file right after it.
 #include "catalogue/records.h"
-#include "mkcat_index.h"
+#include "mkcat/indexer/database.h"
 
 namespace mkcat {
 

@@ -1,5 +1,5 @@
 // mkcat: the bytes of a database file, little-endian as the loader reads them.
-#include "mkcat.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mkcat.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

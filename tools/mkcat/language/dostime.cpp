@@ -1,5 +1,5 @@
 // mkcat: the DOS packed date and time of a directory entry.
-#include "mkcat_dostime.h"
+#include "mkcat/language/dostime.h"
 
 namespace mkcat {
 

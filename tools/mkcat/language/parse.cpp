@@ -3,9 +3,9 @@
 #include <map>
 #include <sstream>
 
-#include "mkcat.h"
-#include "mkcat_limits.h"
-#include "mkcat_tokens.h"
+#include "mkcat/language/description.h"
+#include "mkcat/language/limits.h"
+#include "mkcat/language/tokens.h"
 
 namespace mkcat {
 

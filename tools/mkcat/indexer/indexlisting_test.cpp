@@ -1,6 +1,6 @@
 // A catalogue indexed from a folder, listed by the program: members of an
 // .ARC file come out with their archive's name.
-#include "mkcat_indexfixture.h"
+#include "testsupport/indexfixture.h"
 #include "testsupport/listfixture.h"
 
 namespace {

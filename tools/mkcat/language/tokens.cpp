@@ -1,12 +1,12 @@
 // mkcat: splitting description lines and reading their values.
-#include "mkcat_tokens.h"
+#include "mkcat/language/tokens.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
-#include "mkcat.h"
-#include "mkcat_dostime.h"
+#include "mkcat/language/description.h"
+#include "mkcat/language/dostime.h"
 
 namespace mkcat {
 

@@ -2,7 +2,7 @@
 // (0 ends the archive), the name in 13 bytes ending in NUL, the stored
 // size, date, time and CRC, and (for every method but the first, which
 // stores the member as it is) the original size; the stored bytes follow.
-#include "mkcat_medium.h"
+#include "mkcat/indexer/medium.h"
 
 namespace mkcat {
 

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "mkcat.h"
-#include "mkcat_index.h"
+#include "mkcat/command/indexcmd.h"
+#include "mkcat/language/description.h"
 
 namespace {
 

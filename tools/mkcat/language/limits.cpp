@@ -1,7 +1,7 @@
 // mkcat: the limits of the database file.
-#include "mkcat_limits.h"
+#include "mkcat/language/limits.h"
 
-#include "mkcat.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -1,4 +1,4 @@
-#include "mkcat_indexfixture.h"
+#include "testsupport/indexfixture.h"
 
 namespace {
 

@@ -16,8 +16,9 @@
 #include "dos/clock.h"
 #include "dos/files.h"
 #include "dos/memory.h"
-#include "mkcat_dostime.h"
-#include "mkcat_index.h"
+#include "mkcat/command/indexcmd.h"
+#include "mkcat/indexer/database.h"
+#include "mkcat/language/dostime.h"
 
 namespace mkcat {
 

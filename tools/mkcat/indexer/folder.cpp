@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "dos/files.h"
-#include "mkcat_dostime.h"
-#include "mkcat_medium.h"
+#include "mkcat/indexer/medium.h"
+#include "mkcat/language/dostime.h"
 
 namespace mkcat {
 

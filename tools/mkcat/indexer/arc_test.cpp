@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mkcat_indexfixture.h"
-#include "mkcat_medium.h"
+#include "mkcat/indexer/medium.h"
+#include "testsupport/indexfixture.h"
 
 namespace {
 

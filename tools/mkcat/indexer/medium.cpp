@@ -1,5 +1,5 @@
 // mkcat index: names and totals shared by the image and directory readers.
-#include "mkcat_medium.h"
+#include "mkcat/indexer/medium.h"
 
 #include "console/input.h"
 

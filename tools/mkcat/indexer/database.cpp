@@ -6,7 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/dbread.h"
-#include "mkcat_index.h"
+#include "mkcat/indexer/database.h"
 #include "state/configuration.h"
 
 namespace mkcat {

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "mkcat.h"
+#include "mkcat/language/description.h"
+#include "testsupport/sourcetree.h"
 
 namespace {
 
 std::string examplefile(const char* name) {
-    std::filesystem::path at = std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / name;
-    std::ifstream in(at, std::ios::binary);
+    std::ifstream in(sourcefile(std::string("examples/") + name), std::ios::binary);
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();

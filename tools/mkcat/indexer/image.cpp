@@ -5,8 +5,8 @@
 #include <limits>
 #include <set>
 
-#include "mkcat_fat.h"
-#include "mkcat_medium.h"
+#include "mkcat/indexer/fat.h"
+#include "mkcat/indexer/medium.h"
 
 namespace mkcat {
 

@@ -9,6 +9,7 @@
 
 #include "reports/vollist.h"
 #include "testsupport/catfixture.h"
+#include "testsupport/sourcetree.h"
 #include "testsupport/tempdrive.h"
 
 // Some disks with a comment, some with a category, some with both, one with
@@ -67,8 +68,7 @@ class VolListTest : public CatalogueTest {
 
     // An expected report, as the text stream writes it (lines end in CR LF).
     static std::string golden(const std::string& name) {
-        std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-        std::string text = read_host_file(here / "testdata" / "vollist" / name);
+        std::string text = read_host_file(sourcefile("src/reports/testdata/vollist/" + name));
         EXPECT_FALSE(text.empty()) << name;
         std::string crlf;
         for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);

@@ -14,6 +14,7 @@
 #include "reports/profile.h"
 #include "select/sortkeys.h"
 #include "testsupport/catfixture.h"
+#include "testsupport/sourcetree.h"
 #include "testsupport/tempdrive.h"
 
 // The twenty values of a profile, as the value lines write them.
@@ -84,7 +85,7 @@ class PrintTest : public CatalogueTest {
     }
 
     static std::string golden(const std::string& name) {
-        std::string bytes = read_host_file(std::filesystem::path(__FILE__).parent_path() / "testdata" / name);
+        std::string bytes = read_host_file(sourcefile("src/reports/testdata/" + name));
         EXPECT_FALSE(bytes.empty()) << name;
         return bytes;
     }
