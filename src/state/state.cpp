@@ -1,7 +1,7 @@
 #include "state/state.h"
 
 Stamp stamp;
-volatile uint16_t breakflag;
+std::atomic<uint16_t> breakflag;
 uint16_t menushown;
 uint16_t msgshown;
 uint16_t dbname_given;
