@@ -62,6 +62,9 @@ TEST(KeyDecode, TerminalSequencesBecomeDosKeys) {
         {"\x1b[1;2Xx", "x"},
         {"\x1b[?1;2cx", "x"},
         {"\x1bO5zx", "x"},
+        {"\x1b[4294967299~x", "x"},      // no key's number, even cut to 32 bits
+        {"\x1b[99999999999999999999999999999999999999999~x", "x"},
+        {"\x1b[0003~", ext(0x53)},
         {"\x1b[1\x1b[A", ext(0x48)},      // broken off: the next key stays
         {"\x1bO\r", ext(0x18) + "\r"},
         {"\xc3\xa9", "\x82"},
