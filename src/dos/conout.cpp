@@ -1,6 +1,7 @@
 #include "dos/conout.h"
 
 #include "dos/cp437.h"
+#include "dos/funcstream.h"
 #include "dos/terminal.h"
 #include "dos/video.h"
 
@@ -51,9 +52,7 @@ void conout_flush() { term_flush(); }
 
 FILE* dos_stdout() {
     static FILE* stream = [] {
-        cookie_io_functions_t io{};
-        io.write = stdout_write;
-        FILE* f = fopencookie(nullptr, "w", io);
+        FILE* f = open_function_stream(nullptr, "w", {.read = nullptr, .write = stdout_write, .close = nullptr});
         setvbuf(f, nullptr, _IONBF, 0);
         return f;
     }();

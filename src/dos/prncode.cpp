@@ -10,6 +10,7 @@
 #include "dos/cp437.h"
 #include "dos/drivemap.h"
 #include "dos/files.h"
+#include "dos/funcstream.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ ssize_t utf8_write(void* cookie, const char* buf, size_t n) {
             }
         }
     }
-    // A short write is an error: the cookie stream flags it.
+    // A short write is an error: the stream flags it.
     bool written = std::fwrite(out.data(), 1, out.size(), printer) == out.size() && std::fflush(printer) == 0;
     return written ? static_cast<ssize_t>(n) : 0;
 }
@@ -48,10 +49,7 @@ int utf8_close(void* cookie) { return std::fclose(static_cast<FILE*>(cookie)); }
 
 FILE* prncode_stream(FILE* printer) {
     if (printer == nullptr || !utf8_wanted()) return printer;
-    cookie_io_functions_t io{};
-    io.write = utf8_write;
-    io.close = utf8_close;
-    FILE* stream = fopencookie(printer, "w", io);
+    FILE* stream = open_function_stream(printer, "w", {.read = nullptr, .write = utf8_write, .close = utf8_close});
     if (stream == nullptr) std::fclose(printer);
     return stream;
 }

@@ -1,9 +1,10 @@
-// DOS streams over host streams (glibc cookie streams), so that callers get
-// a plain FILE* whose ferror, clearerr and fclose work as usual.
+// DOS streams over host streams, so that callers get a plain FILE* whose
+// ferror, clearerr and fclose work as usual.
 #include <cerrno>
 #include <string>
 
 #include "dos/drivemap.h"
+#include "dos/funcstream.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ ssize_t stream_write(void* cookie, const char* buf, size_t n) {
         if (buf[i] == '\n') out.push_back('\r');
         out.push_back(buf[i]);
     }
-    // A short write is an error: the cookie stream flags it.
+    // A short write is an error: the stream flags it.
     return host_write(s, out.data(), out.size()) ? static_cast<ssize_t>(n) : 0;
 }
 
@@ -66,18 +67,17 @@ int stream_close(void* cookie) {
 }  // namespace
 
 FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
-    cookie_io_functions_t io{};
-    io.close = stream_close;
+    StreamFunctions functions{.read = nullptr, .write = nullptr, .close = stream_close};
     if (writing) {
-        io.write = stream_write;
+        functions.write = stream_write;
         // Each block goes straight to the host, so a write error shows on
         // this stream as soon as its buffer goes out.
         setvbuf(host, nullptr, _IONBF, 0);
     } else {
-        io.read = stream_read;
+        functions.read = stream_read;
     }
     HostStream* s = new HostStream{host, text, pipe, false};
-    FILE* stream = fopencookie(s, writing ? "w" : "r", io);
+    FILE* stream = open_function_stream(s, writing ? "w" : "r", functions);
     if (stream == nullptr) {
         int saved = errno;
         stream_close(s);
