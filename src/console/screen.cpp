@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -75,9 +76,12 @@ void store_cell(char c, uint8_t attr) {
     cursorpos = static_cast<uint16_t>(cursorpos + 2);
 }
 
-void dos_sequence(const char* format, unsigned a, unsigned b = 0, unsigned c = 0) {
+[[gnu::format(printf, 1, 2)]] void dos_sequence(const char* format, ...) {
     char seq[48];
-    std::snprintf(seq, sizeof seq, format, a, b, c);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(seq, sizeof seq, format, args);
+    va_end(args);
     dos_putstr(seq);
 }
 

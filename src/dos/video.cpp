@@ -14,8 +14,8 @@ namespace {
 constexpr size_t kSegmentBytes = 0x10000;
 constexpr int kColumns = 80;
 
-std::vector<uint8_t> mono(kSegmentBytes);
-std::vector<uint8_t> colour(kSegmentBytes);
+std::vector<uint8_t> mono_memory(kSegmentBytes);
+std::vector<uint8_t> colour_memory(kSegmentBytes);
 std::array<uint8_t, 0x400> ports{};
 std::array<uint8_t, 32> crtc_mono{};
 std::array<uint8_t, 32> crtc_colour{};
@@ -105,8 +105,8 @@ void render_cells(const uint8_t* mem, int rows, bool mono, std::string& out) {
 }  // namespace
 
 uint8_t* video_segment(uint16_t segment) {
-    if (segment == kMonoSegment) return mono.data();
-    if (segment == kColorSegment) return colour.data();
+    if (segment == kMonoSegment) return mono_memory.data();
+    if (segment == kColorSegment) return colour_memory.data();
     return nullptr;
 }
 
@@ -174,8 +174,8 @@ void video_redraw() {
 }
 
 void video_reset() {
-    std::fill(mono.begin(), mono.end(), 0);
-    std::fill(colour.begin(), colour.end(), 0);
+    std::fill(mono_memory.begin(), mono_memory.end(), 0);
+    std::fill(colour_memory.begin(), colour_memory.end(), 0);
     ports.fill(0);
     crtc_mono.fill(0);
     crtc_colour.fill(0);

@@ -85,7 +85,7 @@ TEST_F(FileList, PagesTooShortForTheirTitleLinesPrintOnlyTheTitles) {
 }
 
 TEST_F(FileList, AColumnOfTheLongestPageStillEndsWhereItsLinesRunOut) {
-    conf.prlines = 65535;
+    conf.prlines = static_cast<int16_t>(65535);   // the listing reads the word unsigned
     report(kListing, 1, "\r1\rdOUT.LST\r\r30000\r");
     std::string title = "CAT.DIR Listing 14: 5  June 5, 1988              page ";
     auto empty = [](size_t n) {

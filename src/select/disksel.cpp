@@ -20,7 +20,7 @@ const char kMenu[] =
     "   2 - date indexed\n"
     "Enter list of desired options, 0 or RETURN for all disks, ";
 
-const OptionLine kOptionLine = {20, 3, "Too many selection options", "Error, bad selection option %s"};
+const OptionLine kOptionLine = {20, 3, "Too many selection options", "Error, bad selection option"};
 
 // An option given twice is asked twice; the later answer counts.
 int askoptions() {
@@ -28,7 +28,7 @@ int askoptions() {
     std::memset(c.enabled, 0, sizeof c.enabled);
     for (int k = 0; k < c.noptions; ++k) {
         int32_t n = c.options[k];
-        if (n < 0 || n > 2) return refuseoption("Illegal selection option %d", n);
+        if (n < 0 || n > 2) return refuseoption("Illegal selection option", n);
         c.enabled[n] = 1;
         if (n == 1 && askdiskname("Enter disk name: ", 1, &c.diskpat) != 0) return 1;
         if (n == 2 && askdates(&c.earliest, &c.latest) != 0) return 1;

@@ -21,7 +21,7 @@ const char kMenu[] =
     "   (1)5 - category                 10 - only ARC files and members\n"
     "Enter list of desired options, 0 or RETURN for all files, ";
 
-const OptionLine kOptionLine = {79, kMaxOptions, "Too many selection options", "Error, bad selection option %s"};
+const OptionLine kOptionLine = {79, kMaxOptions, "Too many selection options", "Error, bad selection option"};
 
 // Checks each option as its turn comes and asks for its value at once.
 int askoptions() {
@@ -29,8 +29,8 @@ int askoptions() {
     std::memset(c.enabled, 0, sizeof c.enabled);
     for (int k = 0; k < c.noptions; ++k) {
         int32_t n = c.options[k];
-        if (n < 0 || n >= kMaxOptions) return refuseoption("Illegal selection option %d", n);
-        if (c.enabled[n]) return refuseoption("Duplicate selection option %d", n);
+        if (n < 0 || n >= kMaxOptions) return refuseoption("Illegal selection option", n);
+        if (c.enabled[n]) return refuseoption("Duplicate selection option", n);
         c.enabled[n] = 1;
         if (askfileoption(n) != 0) return 1;
     }

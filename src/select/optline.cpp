@@ -31,7 +31,7 @@ int splitnumbers(const OptionLine& line, char* text, int32_t* numbers, uint16_t*
             return 1;
         }
         if (!leadingnumber(token, &numbers[*count])) {
-            std::snprintf(msgbuf, sizeof msgbuf, line.bad, token);
+            std::snprintf(msgbuf, sizeof msgbuf, "%s %s", line.bad, token);
             message(msgbuf, 0);
             return 1;
         }
@@ -59,8 +59,8 @@ int readoptions(const OptionLine& line, int32_t* numbers, uint16_t* count) {
     return 0;
 }
 
-int refuseoption(const char* format, int32_t number) {
-    std::snprintf(msgbuf, sizeof msgbuf, format, static_cast<int>(number));
+int refuseoption(const char* refusal, int32_t number) {
+    std::snprintf(msgbuf, sizeof msgbuf, "%s %d", refusal, static_cast<int>(number));
     message(msgbuf, 0);
     return 1;
 }

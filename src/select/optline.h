@@ -9,7 +9,7 @@ struct OptionLine {
     int capacity;          // getname capacity of the line
     int most;              // numbers allowed
     const char* toomany;   // shown when one more token comes
-    const char* bad;       // format for a token without a number
+    const char* bad;       // shown before a token without a number
 };
 
 // Reads a line into numbers and *count. An empty line gives the single
@@ -17,5 +17,5 @@ struct OptionLine {
 // message, or after `what` for a line of separators only.
 int readoptions(const OptionLine& line, int32_t* numbers, uint16_t* count);
 
-// Shows `format` with the number (an option that is not allowed); 1.
-int refuseoption(const char* format, int32_t number);
+// Shows `refusal` and the number (an option that is not allowed); 1.
+int refuseoption(const char* refusal, int32_t number);

@@ -21,7 +21,7 @@ const char kMenu[] =
     "   5 - size           10 - .ARC file extension\n"
     "Enter list of options separated by commas, RETURN for unsorted, ";
 
-const OptionLine kOptionLine = {79, kMaxSortKeys, "Too many sort keys", "Error, bad sort option %s"};
+const OptionLine kOptionLine = {79, kMaxSortKeys, "Too many sort keys", "Error, bad sort option"};
 
 // The keys typed; the keys in force change only when every one is valid.
 int readkeys() {
@@ -34,7 +34,7 @@ int readkeys() {
     SortKey keys[kMaxSortKeys];
     for (int k = 0; k < count; ++k) {
         int32_t n = typed[k];
-        if (n > kKeyArcExt || n < -kKeyArcExt) return refuseoption("Illegal sort option %d", n);
+        if (n > kKeyArcExt || n < -kKeyArcExt) return refuseoption("Illegal sort option", n);
         keys[k] = n < 0 ? SortKey{static_cast<int16_t>(-n), -1} : SortKey{static_cast<int16_t>(n), 1};
     }
     for (int k = 0; k < count; ++k) sortkeys[k] = keys[k];

@@ -158,8 +158,6 @@ void dispatch(int key) {
     what();
 }
 
-}  // namespace
-
 // A resize, or going on after a stop, while the prompt waits draws the
 // screen afresh.
 void wait_at_prompt() {
@@ -170,6 +168,8 @@ void wait_at_prompt() {
         draw_prompt();
     }
 }
+
+}  // namespace
 
 void menupass() {
     draw_prompt();

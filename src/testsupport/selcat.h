@@ -69,11 +69,11 @@ class SelectTest : public CatalogueTest {
 
     // Runs a dialog with the keys typed; every key must be used. The
     // console output of the run is in `shown`.
-    int dialog(int (*run)(), const std::string& keys) {
+    int dialog(int (*dialog_function)(), const std::string& keys) {
         console();
         before = coreleft();
         type(keys + "#");
-        int result = run();
+        int result = dialog_function();
         EXPECT_EQ(dos_getch(), '#') << "keys left over: " << keys;
         shown = plain(console());
         return result;
