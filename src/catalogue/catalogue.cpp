@@ -41,7 +41,8 @@ bool obtain(T*& table, uint16_t count) {
 void freecat() {
     bool announce = catalogue.nv > 0;
     if (announce) {
-        // Releasing many strings takes a while; say why the screen waits.
+        // The line users know from a release; the strings being in blocks,
+        // the release itself is quick.
         putstr("Freeing previously used space, may take a while for large database...", 1);
         setcursor(1);
     }

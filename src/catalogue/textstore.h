@@ -2,11 +2,11 @@
 // packed into blocks of the core budget.
 //
 // A load keeps tens of thousands of short strings; one block for many of
-// them spares an allocation and a release for each. Blocks grow with what
-// is kept, up to a few kilobytes, and never take more than coreleft()
-// offers, so a string is refused only when what is left of the budget
-// (besides the unused end of the last block) cannot hold it. Strings are
-// released all together.
+// them spares an allocation and a release for each. A new block is as
+// large as all the blocks before it together, up to 16 KiB, and never
+// takes more than coreleft() offers, so a string is refused only when what
+// is left of the budget (besides the unused end of the last block) cannot
+// hold it. Strings are released all together.
 #pragma once
 
 #include <cstddef>

@@ -107,7 +107,7 @@ void volumes() {
     menushown = 0;
 }
 
-// ^V: the quick list, sorted by disk name.
+// ^V: the quick list, the disks indexed last first.
 void quickvolumes() {
     if (!have_disks()) return;
     vlsort = '2';

@@ -1,5 +1,6 @@
 // mkcat: writes a MARVOLAN catalogue database from a text description, for
-// tests, the example catalogue and users who want one without indexing.
+// tests, the example catalogue and users who want one without indexing;
+// `mkcat index` writes one of real disks, `mkcat add` appends them to one.
 // The description format is the help text below.
 #include <cstdio>
 #include <cstring>
