@@ -41,8 +41,8 @@ bool obtain(T*& table, uint16_t count) {
 void freecat() {
     bool announce = catalogue.nv > 0;
     if (announce) {
-        // The line users know from a release; the strings being in blocks,
-        // the release itself is quick.
+        // The notice stays, although with the strings in blocks the release
+        // itself is quick.
         putstr("Freeing previously used space, may take a while for large database...", 1);
         setcursor(1);
     }
