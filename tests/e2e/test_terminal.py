@@ -155,7 +155,8 @@ def test_shell_whose_last_command_failed_is_no_failure():
 def scripted(keys, **env):
     """Runs the program on the example catalogue with `keys` on a pipe;
     returns what it wrote."""
-    env = dict(os.environ, TALBRICK_DRIVES="C=" + ARGS.examples, **env)
+    env = dict(os.environ, TALBRICK_DRIVES="C=" + ARGS.examples,
+               MRVLCNF="C:\\MARVOLAN.CNF", **env)
     command = [ARGS.talbrick, "C:\\MARVOLAN.CNF", "C:\\MARVOLAN.DIR"]
     done = subprocess.run(command, input=keys, capture_output=True,
                           env=env, cwd=ARGS.examples, timeout=60)
@@ -190,8 +191,9 @@ def test_banner_and_loading_are_shown_while_the_program_waits():
     shutil.copy(os.path.join(ARGS.examples, "MARVOLAN.CNF"), folder)
     os.mkfifo(os.path.join(folder, "SLOW.DIR"))
     command = "%s 'C:\\MARVOLAN.CNF' 'C:\\SLOW.DIR'" % shlex.quote(ARGS.talbrick)
-    with Terminal(command, env={"TALBRICK_DRIVES": "C=" + folder}) as term:
-        # The banner stands alone on the screen during its pause.
+    env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\MARVOLAN.CNF"}
+    with Terminal(command, env=env) as term:
+        # The banner stands on the screen while the database is not yet there.
         term.wait_for("TALBRICK - MARVOLAN custom print utility version 3.37")
         database = example_bytes("MARVOLAN.DIR")
         fd = open_fifo_writer(os.path.join(folder, "SLOW.DIR"))

@@ -46,7 +46,8 @@ def disk_names(rows):
 
 
 def test_quick_listing_pages_with_more():
-    env = dict(FAKETIME_ENV, TALBRICK_DRIVES="C=" + ARGS.examples)
+    env = dict(FAKETIME_ENV, TALBRICK_DRIVES="C=" + ARGS.examples,
+               MRVLCNF="C:\\MARVOLAN.CNF")
     command = FAKETIME + "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
     expected = example_disks_newest_first()
     with Terminal(command, env=env, cwd=ARGS.examples) as term:

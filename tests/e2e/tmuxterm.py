@@ -2,7 +2,9 @@
 
 Every byte the program sends to the terminal is recorded from its start.
 Folders made with temp_folder, and each Terminal's own, are removed after
-each test that run_tests runs.
+each test that run_tests runs. The tests set MRVLCNF, the name of the
+configuration file, to the file they use where they do not test the
+start-up pause: it shortens the pause from three seconds to one.
 
 All that a run makes lies in one folder of its own, named by the process
 id: the tmux servers' sockets and the temporary folders. At exit, and on
