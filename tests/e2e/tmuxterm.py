@@ -329,6 +329,8 @@ MENU_ROWS = [
     "         L - Disk Labels                    X - toggle eXpert mode",
 ]
 PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
+# The top eight rows while the menu stands.
+MENU = MENU_ROWS + ["", PROMPT]
 NAME_PROMPT = "Name of input file (default MARVOLAN.DIR), ESC to abort:"
 
 
