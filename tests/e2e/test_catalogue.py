@@ -12,7 +12,8 @@ ARGS = parse_args()
 
 def start_example(extra_drives=""):
     """Like `make run`: drive C is the examples folder."""
-    env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives}
+    env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives,
+           "MRVLCNF": "C:\\MARVOLAN.CNF"}
     command = "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
     return Terminal(command, env=env, cwd=ARGS.examples)
 

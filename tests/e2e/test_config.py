@@ -45,8 +45,9 @@ QUESTIONS = [
 
 
 def start(folder, env=None, args=""):
-    """The program with drive C the folder, started in it."""
-    all_env = {"TALBRICK_DRIVES": "C=" + folder}
+    """The program with drive C the folder, started in it; MRVLCNF names
+    the default configuration file unless `env` names another."""
+    all_env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "MARVOLAN.CNF"}
     all_env.update(env or {})
     return Terminal(shlex.quote(ARGS.talbrick) + args, env=all_env, cwd=folder)
 

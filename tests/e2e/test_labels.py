@@ -15,7 +15,7 @@ BOX_DRAWING = set("┌┐└┘│─")
 def start_example(extra_drives=""):
     """Like `make run`, in a UTF-8 locale: drive C is the examples folder."""
     env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives,
-           "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+           "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "MRVLCNF": "C:\\MARVOLAN.CNF"}
     command = "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
     return Terminal(command, env=env, cwd=ARGS.examples)
 

@@ -65,6 +65,7 @@ def start(folder, extra_env=None, drives="", fixed_clock=True):
     starts at 14:05 on 5 June 1988 (faketime runs it as its child, so a
     test that signals the program goes without)."""
     env = {"TALBRICK_DRIVES": "C=" + folder + drives, "TERM": "xterm",
+           "MRVLCNF": "C:\\TEST.CNF",
            # The sanitizer runtime of the test build must not mind the preload.
            "ASAN_OPTIONS": "verify_asan_link_order=0"}
     env.update(extra_env or {})

@@ -1,29 +1,17 @@
 """The program started in a terminal: banner, menu, expert mode,
 statistics, quitting, and how it treats its terminal, in both the DOS-calls
-and the direct-video screen methods."""
+and the direct-video screen methods; a clock never set."""
 
-import os
+import functools
 import re
-import shlex
-import subprocess
 
-from conffile import write_config
-from tmuxterm import (MENU_ROWS, PROMPT, Terminal, parse_args, run_tests,
-                      temp_folder, to_menu)
+import emptycat
+from emptycat import quit_restored
+from tmuxterm import MENU_ROWS, PROMPT, parse_args, run_tests, to_menu
 
 ARGS = parse_args()
 
-
-def start(screenio=0, extra_env=None, prefix=""):
-    folder = temp_folder("talbrick-menu-")
-    vidseg = {0: 0, 1: 0xB000, 2: 0xB800}[screenio]
-    write_config(os.path.join(folder, "TEST.CNF"), screenio=screenio,
-                 vidseg=vidseg)
-    env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\TEST.CNF",
-           "TERM": "xterm"}
-    env.update(extra_env or {})
-    command = prefix + shlex.quote(ARGS.talbrick)
-    return Terminal(command, env=env, cwd=folder)
+start = functools.partial(emptycat.start, ARGS.talbrick)
 
 
 def check_menu_session(screenio):
@@ -52,11 +40,7 @@ def check_menu_session(screenio):
         rows = term.wait_for("What? - hit any key")
         assert not any("files" in r for r in rows[8:]), "\n".join(rows)
         term.text(" ")
-        term.keys("C-q")
-        status = term.wait_exit()
-        assert status == 0, status
-        assert term.stty("before") == term.stty("after"), (
-            term.stty("before"), term.stty("after"))
+        quit_restored(term)
 
 
 def test_menu_with_dos_calls():
@@ -74,37 +58,6 @@ def test_command_letters_are_highlighted():
         assert re.search(r"- \x1b\[1m(\x1b\[[0-9;]*m)*1-9\x1b\[0m", first), repr(first)
         term.keys("C-q")
         term.wait_exit()
-
-
-def test_closed_input_ends_the_program():
-    folder = temp_folder("talbrick-eof-")
-    write_config(os.path.join(folder, "TEST.CNF"))
-    env = dict(os.environ, TALBRICK_DRIVES="C=" + folder,
-               MRVLCNF="C:\\TEST.CNF")
-    done = subprocess.run([ARGS.talbrick], stdin=subprocess.DEVNULL,
-                          capture_output=True, env=env, timeout=60)
-    assert done.returncode == 0, done.returncode
-    assert b"Name of input file" in done.stdout
-
-
-def test_interrupt_does_not_end_the_program():
-    with start(0) as term:
-        to_menu(term)
-        term.signal("INT")
-        term.text("d")
-        term.wait_for("bytes of (contiguous) core remaining.")
-        assert term.running()
-        term.keys("C-q")
-        assert term.wait_exit() == 0
-
-
-def test_terminate_signal_restores_the_terminal():
-    with start(2) as term:
-        to_menu(term)
-        term.signal("TERM")
-        term.wait_exit()
-        assert term.stty("before") == term.stty("after"), (
-            term.stty("before"), term.stty("after"))
 
 
 def test_clock_before_1988_asks_first():

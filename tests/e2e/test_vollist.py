@@ -6,12 +6,10 @@ import datetime
 import os
 import re
 import shlex
-import shutil
 import subprocess
-import tempfile
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder
 
 ARGS = parse_args()
 
@@ -48,7 +46,8 @@ def disk_names(rows):
 
 
 def test_quick_listing_pages_with_more():
-    env = dict(FAKETIME_ENV, TALBRICK_DRIVES="C=" + ARGS.examples)
+    env = dict(FAKETIME_ENV, TALBRICK_DRIVES="C=" + ARGS.examples,
+               MRVLCNF="C:\\MARVOLAN.CNF")
     command = FAKETIME + "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
     expected = example_disks_newest_first()
     with Terminal(command, env=env, cwd=ARGS.examples) as term:
@@ -119,30 +118,27 @@ def export(term, folder, name, separator):
 
 
 def test_export_reads_back_with_csv():
-    folder = tempfile.mkdtemp(prefix="talbrick-export-")
-    try:
-        write_config(os.path.join(folder, "TEST.CNF"))
-        subprocess.run([ARGS.mkcat, "-", os.path.join(folder, "CSV.DIR")],
-                       input=mkcat_description().encode(), check=True)
-        env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\TEST.CNF"}
-        command = "%s 'C:\\TEST.CNF' 'C:\\CSV.DIR'" % shlex.quote(ARGS.talbrick)
-        with Terminal(command, env=env, cwd=folder) as term:
-            term.wait_for(PROMPT)
-            for name, separator in [("COMMA.EXP", ","), ("SEMI.EXP", ";"), ("TAB.EXP", "\t")]:
-                text = export(term, folder, name, separator)
-                records = list(csv.reader(text.splitlines(keepends=True), delimiter=separator))
-                assert len(records) == len(DISKS), (name, records)
-                assert all(len(r) == 11 for r in records), (name, records)
-                by_volume = {r[0].rstrip(): r for r in records}
-                for volume, comment, category in DISKS:
-                    r = by_volume[volume]
-                    assert r[0] == volume.ljust(11), (name, r)
-                    assert r[1:9] == ["1024", "362496", "0", "0", "6", "5", "88", "N"], (name, r)
-                    assert (r[9], r[10]) == (comment or "", category or ""), (name, r)
-            term.keys("C-q")
-            assert term.wait_exit() == 0
-    finally:
-        shutil.rmtree(folder)
+    folder = temp_folder("talbrick-export-")
+    write_config(os.path.join(folder, "TEST.CNF"))
+    subprocess.run([ARGS.mkcat, "-", os.path.join(folder, "CSV.DIR")],
+                   input=mkcat_description().encode(), check=True)
+    env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\TEST.CNF"}
+    command = "%s 'C:\\TEST.CNF' 'C:\\CSV.DIR'" % shlex.quote(ARGS.talbrick)
+    with Terminal(command, env=env, cwd=folder) as term:
+        term.wait_for(PROMPT)
+        for name, separator in [("COMMA.EXP", ","), ("SEMI.EXP", ";"), ("TAB.EXP", "\t")]:
+            text = export(term, folder, name, separator)
+            records = list(csv.reader(text.splitlines(keepends=True), delimiter=separator))
+            assert len(records) == len(DISKS), (name, records)
+            assert all(len(r) == 11 for r in records), (name, records)
+            by_volume = {r[0].rstrip(): r for r in records}
+            for volume, comment, category in DISKS:
+                r = by_volume[volume]
+                assert r[0] == volume.ljust(11), (name, r)
+                assert r[1:9] == ["1024", "362496", "0", "0", "6", "5", "88", "N"], (name, r)
+                assert (r[9], r[10]) == (comment or "", category or ""), (name, r)
+        term.keys("C-q")
+        assert term.wait_exit() == 0
 
 
 run_tests([(name, fn) for name, fn in sorted(globals().items())

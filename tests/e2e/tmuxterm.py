@@ -2,13 +2,23 @@
 
 Every byte the program sends to the terminal is recorded from its start.
 Folders made with temp_folder, and each Terminal's own, are removed after
-each test that run_tests runs, and at exit."""
+each test that run_tests runs. The tests set MRVLCNF, the name of the
+configuration file, to the file they use where they do not test the
+start-up pause: it shortens the pause from three seconds to one.
+
+All that a run makes lies in one folder of its own, named by the process
+id: the tmux servers' sockets and the temporary folders. At exit, and on
+SIGINT or SIGTERM, the servers are ended and the folder removed. A run
+killed outright (a ctest time-out kills with SIGKILL) cannot do that: each
+server then ends itself, as it watches a fifo that the run holds open, and
+the next run removes the folder once its process is gone."""
 
 import argparse
 import atexit
 import errno
 import itertools
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -17,6 +27,8 @@ import tempfile
 import time
 
 DEFAULT_TIMEOUT = 30.0
+RUN_FOLDER = re.compile(r"talbrick-e2e-(\d+)-\w+")
+ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM)
 _servers = itertools.count()
 _folders = []
 
@@ -29,9 +41,64 @@ def parse_args():
     return parser.parse_args()
 
 
+def _end_run(folder):
+    """Ends the tmux servers whose sockets are in the run's folder, then
+    removes the folder."""
+    try:
+        names = os.listdir(folder)
+    except FileNotFoundError:
+        return
+    for name in names:
+        if name.startswith("tmux-"):
+            subprocess.run(["tmux", "-S", os.path.join(folder, name), "kill-server"],
+                           capture_output=True)
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def _running(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:  # another user's process
+        pass
+    return True
+
+
+def _remove_abandoned_runs():
+    """The folders of earlier runs whose process is gone, with the servers
+    that may still be running there. Runs that go on are left alone."""
+    top = tempfile.gettempdir()
+    for name in os.listdir(top):
+        match = RUN_FOLDER.fullmatch(name)
+        if match and not _running(int(match.group(1))):
+            _end_run(os.path.join(top, name))
+
+
+def _end_on_signal(signum, frame):
+    """Cleans up, then ends by the signal as it would have."""
+    for ending in ENDING_SIGNALS:
+        signal.signal(ending, signal.SIG_IGN)
+    _end_run(_run)
+    signal.signal(signum, signal.SIG_DFL)
+    os.kill(os.getpid(), signum)
+
+
+_remove_abandoned_runs()
+_run = tempfile.mkdtemp(prefix="talbrick-e2e-%d-" % os.getpid())
+atexit.register(_end_run, _run)
+for _ending in ENDING_SIGNALS:
+    signal.signal(_ending, _end_on_signal)
+# Open for writing while this process lives; a reader gets end of file
+# once it is gone, however it ended.
+_lifeline = os.path.join(_run, "lifeline")
+os.mkfifo(_lifeline)
+_lifeline_fd = os.open(_lifeline, os.O_RDWR)
+
+
 def temp_folder(prefix):
     """A new temporary folder, removed after the running test."""
-    folder = tempfile.mkdtemp(prefix=prefix)
+    folder = tempfile.mkdtemp(prefix=prefix, dir=_run)
     _folders.append(folder)
     return folder
 
@@ -39,9 +106,6 @@ def temp_folder(prefix):
 def remove_temp_folders():
     while _folders:
         shutil.rmtree(_folders.pop(), ignore_errors=True)
-
-
-atexit.register(remove_temp_folders)
 
 
 def wait_until(predicate, what, timeout=DEFAULT_TIMEOUT, detail=lambda: ""):
@@ -75,8 +139,8 @@ class Terminal:
 
     def __init__(self, command, env=None, cwd=None, width=80, height=25,
                  job_control=False):
-        self.socket = "talbrick-e2e-%d-%d" % (os.getpid(), next(_servers))
-        self.workdir = temp_folder("talbrick-e2e-")
+        self.socket = os.path.join(_run, "tmux-%d" % next(_servers))
+        self.workdir = temp_folder("terminal-")
         self.height = height
         self.status_file = os.path.join(self.workdir, "status")
         self.record_file = os.path.join(self.workdir, "output")
@@ -106,10 +170,10 @@ class Terminal:
         self._tmux("new-session", "-d", "-x", str(width), "-y", str(height),
                    "-c", cwd or self.workdir, "bash --norc --noprofile -c %s"
                    % shlex.quote(script))
-        self._socket_path = ""
         try:
-            self._socket_path = self._tmux("display-message", "-p",
-                                           "#{socket_path}").strip()
+            # The server ends itself once this process is gone.
+            self._tmux("run-shell", "-b", "read _ < %s; tmux -S %s kill-server"
+                       % (shlex.quote(_lifeline), shlex.quote(self.socket)))
             self._tmux("set-option", "-g", "status", "off")
             self._tmux("pipe-pane", "-t", "0",
                        "cat >> %s" % shlex.quote(self.record_file))
@@ -125,7 +189,7 @@ class Terminal:
         os.close(fd)
 
     def _tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"]
+        return subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null"]
                               + list(args), check=True, capture_output=True,
                               text=True).stdout
 
@@ -239,15 +303,14 @@ class Terminal:
                               capture_output=True, text=True).stdout.strip()
 
     def close(self):
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"],
+        subprocess.run(["tmux", "-S", self.socket, "kill-server"],
                        capture_output=True)
         shutil.rmtree(self.workdir, ignore_errors=True)
         # The server leaves its socket behind.
-        if self._socket_path:
-            try:
-                os.remove(self._socket_path)
-            except FileNotFoundError:
-                pass
+        try:
+            os.remove(self.socket)
+        except FileNotFoundError:
+            pass
 
     def __enter__(self):
         return self
@@ -266,6 +329,8 @@ MENU_ROWS = [
     "         L - Disk Labels                    X - toggle eXpert mode",
 ]
 PROMPT = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X:"
+# The top eight rows while the menu stands.
+MENU = MENU_ROWS + ["", PROMPT]
 NAME_PROMPT = "Name of input file (default MARVOLAN.DIR), ESC to abort:"
 
 
