@@ -36,6 +36,15 @@ bool obtain(T*& table, uint16_t count) {
     return table != nullptr;
 }
 
+void releasetables() {
+    Catalogue& c = catalogue;
+    release(c.worklist);
+    release(c.dirnames);
+    release(c.diraux);
+    release(c.files);
+    release(c.disks);
+}
+
 }  // namespace
 
 void freecat() {
@@ -52,11 +61,15 @@ void freecat() {
 
 void dropcat() {
     freecat();
-    release(catalogue.worklist);
-    release(catalogue.dirnames);
-    release(catalogue.diraux);
-    release(catalogue.files);
-    release(catalogue.disks);
+    releasetables();
+}
+
+// The counts may stand without tables (a test sets them alone), so the
+// strings go with their store, not through the tables.
+void resetcat() {
+    releasetexts();
+    releasetables();
+    catalogue = Catalogue{};
 }
 
 int alloccat() {
@@ -66,11 +79,7 @@ int alloccat() {
               obtain(c.disks, conf.maxnv) && conf.maxns > 0;
     c.nv = c.ns = c.nf = 0;
     if (ok && emptycat() == 0) return 0;
-    release(c.disks);
-    release(c.diraux);
-    release(c.dirnames);
-    release(c.worklist);
-    release(c.files);
+    releasetables();
     return 1;
 }
 

@@ -26,6 +26,8 @@ extern Catalogue catalogue;
 void freecat();
 // freecat, then releases the tables.
 void dropcat();
+// Tests: no tables and nothing loaded, as at program start, without a word.
+void resetcat();
 int alloccat();   // 0 on success, 1 when the tables could not be had
 
 // Releases every string without a word and sets up the empty catalogue:

@@ -14,10 +14,6 @@ class CatalogueTablesTest : public DialogTest {
         conf.maxnv = 7;
         conf.maxns = 9;
     }
-    void TearDown() override {
-        dropcat();
-        DialogTest::TearDown();
-    }
     static uint64_t table_bytes() {
         return sizeof(FileRecord) * conf.maxnf + 2u * conf.maxnf + sizeof(char*) * conf.maxns +
                2u * conf.maxns + sizeof(DiskRecord) * conf.maxnv;

@@ -57,4 +57,5 @@ void resetconf() {
     freelist(conf.exceptlist);
     conf = start_values();
     setdatestyle();
+    chosen_limits = Limits{};
 }

@@ -8,5 +8,6 @@ void defconf();
 // The limits the last defconf chose from the free core.
 Limits deflimits();
 // Values at program start, before defconf: what defconf leaves alone
-// (screen I/O, colours, screen size, categories) included. For tests.
+// (screen I/O, colours, screen size, categories) included, and no limits
+// chosen yet. For tests.
 void resetconf();

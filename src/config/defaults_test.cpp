@@ -10,15 +10,7 @@
 
 namespace {
 
-// Gives the default exception entry back, so later tests in the same
-// process find the whole budget.
-class Settings : public DialogTest {
-  protected:
-    void TearDown() override {
-        resetconf();
-        DialogTest::TearDown();
-    }
-};
+class Settings : public DialogTest {};
 
 TEST_F(Settings, DateStyleGivesPrintOrderAndOutOfRangeBecomesZero) {
     struct Case {

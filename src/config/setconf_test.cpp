@@ -28,7 +28,6 @@ class Setconf : public CatalogueTest {
     void SetUp() override {
         CatalogueTest::SetUp();
         unsetenv("MRVLCNF");
-        cnfname.reset();
         dropcat();
     }
 

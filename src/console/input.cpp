@@ -110,4 +110,7 @@ void consolemode(int mode) {
     setcursor(1);
 }
 
-void resetconsolemode() { console_saved = false; }
+void resetinput() {
+    aborted = 0;
+    console_saved = false;
+}

@@ -19,5 +19,6 @@ CoreStr getname(int capacity, int upper);
 int32_t getnumber(int32_t def);
 void consolemode(int mode);   // 0 cooked, 1 raw, 2 restore
 
-// Tests: forget the console state saved by consolemode.
-void resetconsolemode();
+// Tests: as at program start: no line input aborted, no console state
+// saved by consolemode.
+void resetinput();

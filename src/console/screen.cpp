@@ -313,6 +313,14 @@ uint8_t attrof(int slot) {
 
 void plainattr() { dos_putstr("\x1b[0m"); }
 
+void resetscreen() {
+    cursorpos = 0;
+    normattr = highattr = statattr = curattr = 0;
+    blankcell = 0;
+    cgamode = cgaoff = 0;
+    conout_teletype(nullptr);
+}
+
 void setscreen(int reset) {
     conout_teletype(teletype);
     normattr = curattr = attrof(0);

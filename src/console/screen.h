@@ -31,6 +31,9 @@ void setscreen(int reset);
 // The terminal's own attributes again (DOS calls), for the shell and the
 // way out: no configured colour is left behind.
 void plainattr();
+// Tests: as at program start, before setscreen: cursor and attributes 0,
+// console output not taken into video memory.
+void resetscreen();
 
 // Rows of the screen in force: the terminal's height when standard output is
 // a terminal, else the stored scrlines (which is kept as stored).

@@ -28,11 +28,7 @@ class DriveTest : public ::testing::Test {
         setenv("TALBRICK_DRIVES", ("C=" + root.string()).c_str(), 1);
         dos_resetdrives();
     }
-    void TearDown() override {
-        fs::remove_all(root);
-        unsetenv("TALBRICK_DRIVES");
-        dos_resetdrives();
-    }
+    void TearDown() override { fs::remove_all(root); }
     std::string host(const char* name) { return dos_hostpath(name); }
     std::string at(const char* rel) { return (root / rel).string(); }
     fs::path root;

@@ -212,3 +212,9 @@ void kbd_queue_only(bool on) {
     raw_bytes.clear();
     keys.clear();
 }
+
+void kbd_reset() {
+    kbd_queue_only(false);
+    break_handler = nullptr;
+    input_end = nullptr;
+}

@@ -27,3 +27,6 @@ void kbd_push(const std::string& bytes);
 // Tests: read keys only from kbd_push, never from standard input; when the
 // pushed keys run out, input has ended. Screen changes so far are told of.
 void kbd_queue_only(bool on);
+// Tests: as at program start: no key waiting, keys read from standard
+// input, no break or end-of-input handler.
+void kbd_reset();

@@ -19,13 +19,8 @@ class PrinterTest : public ::testing::Test {
     void SetUp() override {
         char tmpl[] = "/tmp/prnXXXXXX";
         dir = mkdtemp(tmpl);
-        saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
     }
-    void TearDown() override {
-        unsetenv("TALBRICK_PRN");
-        setenv("PATH", saved_path.c_str(), 1);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     // Sends the text to PRN in text mode; the result of closing it.
     static int print(const char* text) {
         FILE* prn = dos_fopen("PRN", "w");
@@ -34,7 +29,6 @@ class PrinterTest : public ::testing::Test {
         return dos_fclose(prn);
     }
     fs::path dir;
-    std::string saved_path;
 };
 
 TEST_F(PrinterTest, PathReceivesEachReportWithCrLf) {

@@ -12,11 +12,6 @@ class PrinterCode : public ::testing::Test {
   protected:
     TempDrive drive;
 
-    void TearDown() override {
-        unsetenv("TALBRICK_PRN");
-        unsetenv("TALBRICK_PRNCODE");
-    }
-
     // A cover's top line, a control string and a side line, written to
     // the DOS file `name` as the reports write them; the close's result.
     static int report(const char* name) {

@@ -204,6 +204,15 @@ void term_setsize(int cols, int rows) {
     changes = changes + 1;
 }
 
+void term_reset() {
+    discard = false;
+    capture_sink = nullptr;
+    pending.clear();
+    size_forced = false;
+    size_stale = true;
+    needed_cols = needed_rows = 0;
+}
+
 bool term_is_utf8() {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;

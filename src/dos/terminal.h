@@ -44,6 +44,9 @@ void term_discard_output(bool on);
 void term_capture_output(std::string* sink);
 // Tests: the size as if read from the terminal (0, 0: no terminal).
 void term_setsize(int cols, int rows);
+// Tests: as at program start: output to standard output with nothing
+// buffered, the size read from the terminal, no size needed.
+void term_reset();
 
 // True when the locale's character set is UTF-8.
 bool term_is_utf8();

@@ -37,7 +37,6 @@ class Destination : public DialogTest {
     }
     void TearDown() override {
         closedest();
-        unsetenv("TALBRICK_PRN");
         DialogTest::TearDown();
     }
     TempDrive drive{'C', ";F=/dev"};

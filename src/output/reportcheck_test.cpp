@@ -27,7 +27,6 @@ class ReportStream : public DialogTest {
     }
     void TearDown() override {
         closedest();
-        unsetenv("TALBRICK_PRN");
         DialogTest::TearDown();
     }
     // A short report through the console's writing operations.

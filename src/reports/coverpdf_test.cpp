@@ -7,11 +7,6 @@ namespace {
 
 class CoverPdf : public PrintTest {
   protected:
-    void TearDown() override {
-        unsetenv("TALBRICK_PRNCODE");
-        PrintTest::TearDown();
-    }
-
     // A shell command's standard output.
     std::string output(const std::string& command) const {
         std::string out = path("command.out");

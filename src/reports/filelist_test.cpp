@@ -35,11 +35,6 @@ class FileList : public ListingTest {
         catalogue(kSmall);
         setenv("TALBRICK_PRN", path("PRINTER").c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("TALBRICK_PRN");
-        dos_setbreak(nullptr);
-        ListingTest::TearDown();
-    }
 };
 
 TEST_F(FileList, ColumnCountsAndWidthsThatCannotBeLaidOutAreRefusedFirst) {

@@ -40,12 +40,6 @@ class Profile : public DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         unsetenv("KTZPRINT");
-        resetprofile();
-    }
-    void TearDown() override {
-        resetprofile();
-        unsetenv("KTZPRINT");
-        DialogTest::TearDown();
     }
 
     // getprinter with the keys typed; no key may be left over.

@@ -12,6 +12,8 @@
 
 char vlsort = '0';
 
+void resetvlsort() { vlsort = '0'; }
+
 namespace {
 
 constexpr int kEsc = 0x1b;

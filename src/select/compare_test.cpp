@@ -39,7 +39,6 @@ class CompareTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        resetsortkeys();
         mkcat("CAT.DIR", kFiles);
         load("C:\\CAT.DIR");
         ASSERT_EQ(catalogue.nf, 10);

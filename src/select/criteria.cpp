@@ -18,6 +18,12 @@ void freecriteria() {
     }
 }
 
+void resetcriteria() {
+    freecriteria();
+    criteria = SelectionCriteria{};
+    nselected = 0;
+}
+
 int gather(int (*leftout)(uint16_t file), const char* nomatch) {
     putstr("Selecting...", 1);
     nselected = 0;

@@ -39,6 +39,8 @@ extern uint16_t nselected;
 
 // Frees every list and pattern of the criteria and clears them.
 void freecriteria();
+// Tests: no criteria and no selection, as at program start.
+void resetcriteria();
 
 // "Selecting...": puts every file index that `leftout` keeps into worklist,
 // in catalogue order, and counts them in nselected. 0 when there is at

@@ -28,17 +28,12 @@ class StrayTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        resetsortkeys();
         dropcat();   // tables of exactly the entries below
         conf.maxnv = 1, conf.maxns = 2, conf.maxnf = 7;
         ASSERT_EQ(alloccat(), 0);
         mkcat("STRAY.DIR", kStray);
         load("C:\\STRAY.DIR");
         ASSERT_EQ(catalogue.nf, 7);
-    }
-    void TearDown() override {
-        freecriteria();
-        CatalogueTest::TearDown();
     }
 
     static std::string selected(const std::string& keys) {

@@ -12,10 +12,6 @@ namespace {
 
 class Shell : public DialogTest {
   protected:
-    void TearDown() override {
-        unsetenv("COMSPEC");
-        DialogTest::TearDown();
-    }
     // COMSPEC names a script with these lines.
     void shell_script(const std::string& lines) {
         drive.write("shell.sh", "#!/bin/sh\n" + lines);

@@ -34,12 +34,7 @@ class CatalogueTest : public DialogTest {
         ASSERT_EQ(alloccat(), 0);
     }
 
-    void TearDown() override {
-        dropcat();
-        dbname.reset();
-        std::filesystem::remove_all(dir);
-        DialogTest::TearDown();
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string path(const std::string& name) const { return dir + "/" + name; }
 

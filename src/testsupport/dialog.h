@@ -24,16 +24,11 @@
 // Thrown when a dialog asks for a key after the test's keys ran out.
 struct InputEnded {};
 
+// The program-wide state is that of program start (testmain.cpp); the
+// console is then the test's own.
 class DialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetconf();
-        resetstate();
-        resettarget();
-        resetconsolemode();
-        dos_resetdevinfo();
-        video_reset();
-        core_setbudget(uint64_t{1} << 30);
         term_discard_output(true);
         conout_capture(true);
         term_setsize(0, 0);
@@ -41,18 +36,7 @@ class DialogTest : public ::testing::Test {
         std::setlocale(LC_CTYPE, "C.UTF-8");
         kbd_queue_only(true);
         dos_setinputend([] { throw InputEnded{}; });
-        cursorpos = 0;
         setscreen(0);
-    }
-
-    // What a test left in the settings goes back to the core budget, so
-    // the next test in the same process finds it whole.
-    void TearDown() override {
-        resetconf();
-        cnfname.reset();
-        kbd_queue_only(false);
-        conout_capture(false);
-        std::setlocale(LC_CTYPE, "C");
     }
 
     // Keys as a terminal sends them ("\x1b[A" is Up, "\x1b" "b" Alt+B).

@@ -43,17 +43,6 @@ class PrintTest : public CatalogueTest {
         CatalogueTest::SetUp();
         unsetenv("KTZPRINT");
         setenv("TALBRICK_PRN", path("PRINTER.OUT").c_str(), 1);
-        resetprofile();
-        resetsortkeys();
-        conf.datestyle = 0;
-        setdatestyle();
-    }
-    void TearDown() override {
-        resetprofile();
-        resetsortkeys();
-        unsetenv("TALBRICK_PRN");
-        dos_setbreak(nullptr);
-        CatalogueTest::TearDown();
     }
 
     void useprofile(const ProfileValues& values) const { putbytes("KTZPRINT.DEF", values.text()); }

@@ -18,20 +18,12 @@ class ListingTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        resetprofile();
-        resetsortkeys();
         const uint8_t init[] = {2, 27, 64};
         const uint8_t deinit[] = {3, 27, 64, 12};
         std::copy(std::begin(init), std::end(init), profile.init);
         std::copy(std::begin(deinit), std::end(deinit), profile.deinit);
         profile.loaded = 1;
         stamp = {1988, 6, 5, 14, 5};
-    }
-    void TearDown() override {
-        pagefree();   // a dialog that ran out of keys left it
-        resetprofile();
-        resetsortkeys();
-        CatalogueTest::TearDown();
     }
 
     // Loads the description as C:\CAT.DIR.

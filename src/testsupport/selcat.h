@@ -55,16 +55,9 @@ class SelectTest : public CatalogueTest {
 
     void SetUp() override {
         CatalogueTest::SetUp();
-        resetsortkeys();
         mkcat("SEL.DIR", kSelectCatalogue);
         load("C:\\SEL.DIR");
         ASSERT_EQ(catalogue.nf, 13);
-        nselected = 0;
-    }
-
-    void TearDown() override {
-        freecriteria();
-        CatalogueTest::TearDown();
     }
 
     // Runs a dialog with the keys typed; every key must be used. The

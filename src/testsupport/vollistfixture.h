@@ -37,15 +37,10 @@ class VolListTest : public CatalogueTest {
         setenv("TALBRICK_PRN", path("PRINTER.OUT").c_str(), 1);
         dos_setbreak([] { breakflag = 1; });
         stamp = Stamp{1988, 6, 7, 9, 5};
-        vlsort = '0';
         conf.prlines = 60;
         conf.prwidth = 80;
         conf.scrlines = 25;
         loadcat(kFiveDisks);
-    }
-    void TearDown() override {
-        unsetenv("TALBRICK_PRN");
-        CatalogueTest::TearDown();
     }
 
     // Loads the described catalogue as C:\VOLUMES.DIR.

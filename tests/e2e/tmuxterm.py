@@ -108,6 +108,21 @@ def remove_temp_folders():
         shutil.rmtree(_folders.pop(), ignore_errors=True)
 
 
+# How an ASan, LSan or UBSan report begins, and the colours it comes in.
+SANITIZER_REPORT = re.compile(rb"runtime error:|==\d+==ERROR: \w+Sanitizer")
+ESCAPE_SEQUENCE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
+
+
+def sanitizer_report(output):
+    """The terminal output from the line where a sanitizer report begins,
+    without escape sequences, or "" when there is none."""
+    output = ESCAPE_SEQUENCE.sub(b"", output)
+    found = SANITIZER_REPORT.search(output)
+    if not found:
+        return ""
+    return output[output.rfind(b"\n", 0, found.start()) + 1:].decode("latin-1")
+
+
 def wait_until(predicate, what, timeout=DEFAULT_TIMEOUT, detail=lambda: ""):
     """Polls `predicate` until it gives a true value, which is returned."""
     deadline = time.monotonic() + timeout
@@ -303,6 +318,9 @@ class Terminal:
                               capture_output=True, text=True).stdout.strip()
 
     def close(self):
+        """Ends the terminal. A sanitizer report the program wrote on it
+        fails the test, wherever it stood on the screen."""
+        report = sanitizer_report(self._all_recorded())
         subprocess.run(["tmux", "-S", self.socket, "kill-server"],
                        capture_output=True)
         shutil.rmtree(self.workdir, ignore_errors=True)
@@ -311,6 +329,8 @@ class Terminal:
             os.remove(self.socket)
         except FileNotFoundError:
             pass
+        if report:
+            raise AssertionError("sanitizer report:\n" + report)
 
     def __enter__(self):
         return self
