@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "dos/clock.h"
 #include "testsupport/catfixture.h"
 
 // Bytes the tests write themselves.
@@ -40,9 +39,10 @@ class IndexTest : public CatalogueTest {
 
     // Runs a shell command with TZ=UTC, so that host times and FAT times
     // agree, and mkfs.fat on the PATH; its standard error and exit status.
+    // Exported, the settings reach every command of the line.
     Run shell(const std::string& command) const {
         std::string err = path(".stderr");
-        std::string env = "PATH=\"$PATH:/usr/sbin:/sbin\" TZ=UTC MTOOLS_SKIP_CHECK=1 ";
+        std::string env = "export PATH=\"$PATH:/usr/sbin:/sbin\" TZ=UTC MTOOLS_SKIP_CHECK=1; ";
         int status = std::system((env + command + " 2>'" + err + "'").c_str());
         Run r{WEXITSTATUS(status), bytes(".stderr")};
         std::remove(err.c_str());
@@ -104,8 +104,11 @@ class IndexTest : public CatalogueTest {
                std::to_string(disk) + " " + std::to_string(dir) + " [none] [none]\n";
     }
 
+    // The date mkcat, run by shell(), gives the disks it indexes today.
     static uint16_t today() {
-        DosDate d = dos_getdate();
-        return packeddate(d.year, d.month, d.day);
+        time_t now = std::time(nullptr);
+        struct tm utc;
+        gmtime_r(&now, &utc);
+        return packeddate(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
     }
 };
