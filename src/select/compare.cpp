@@ -47,12 +47,19 @@ bool on_checkdisk(const Side& s) {
     return s.holder != kNoIndex && diskindexof(s.holder) == checkdisk;
 }
 
+// Where the container stands in the catalogue; a member whose container
+// lies outside the table stands for itself.
+uint32_t holderposition(const Side& s) { return s.holder != kNoIndex ? s.holder : s.index; }
+
 // An .ARC file right before its own members, whatever the direction.
+// Containers of one name and extension (archives on two disks, copies of a
+// file) go by their places in the catalogue, so that the members of each
+// stay with it: without that, repeated names would make no order at all.
 int container_first(const Side& a, const Side& b) {
     bool a_member = isarcmember(*a.file), b_member = isarcmember(*b.file);
     if (b_member && !a_member && b.holder == a.index) return -1;
     if (a_member && !b_member && a.holder == b.index) return 1;
-    return 0;
+    return compare_numbers(holderposition(a), holderposition(b));
 }
 
 // Keys 1 to 10 in the order of `dir`, 0 when they are equal.
