@@ -1,4 +1,5 @@
 // The display of the configuration in force.
+#include <cstring>
 #include <string>
 
 #include "config/review.h"
@@ -81,20 +82,51 @@ void showlayout() {
     if (conf.truncate) putline("  Long lines will be truncated", 1);
 }
 
+// The list of fields, in lines of at most 79 characters: a field that
+// would pass that goes first on a new line, indented as the first.
+class FieldList {
+  public:
+    FieldList() { newline("Name"); }
+
+    void add(bool shown, const char* field) {
+        if (!shown) return;
+        if (text_.size() - linestart_ + 2 + std::strlen(field) > kLongest) {
+            newline(field);
+            return;
+        }
+        text_ += ", ";
+        text_ += field;
+    }
+
+    void newline(const char* field) {
+        if (!text_.empty()) text_ += '\n';
+        linestart_ = text_.size();
+        text_ += "    ";
+        text_ += field;
+    }
+
+    const char* text() const { return text_.c_str(); }
+
+  private:
+    static constexpr size_t kLongest = 79;
+    std::string text_;
+    size_t linestart_ = 0;
+};
+
+// Seconds are shown only with the time they belong to.
 void showfields() {
     putline("  Information printed for each file:", 1);
-    std::string fields = "    Name";
-    if (conf.dupflag) fields += ", dup. flag";
-    if (conf.prsize) fields += ", size";
-    if (conf.prdate) fields += ", date";
-    if (conf.prtime) fields += ", time";
-    if (conf.prsecs) fields += " (with secs)";
-    if (conf.prvol) fields += ", volume";
-    if (conf.prdir) fields += ", subdirectory";
-    if (conf.prarc) fields += "\n    .ARC file name";
-    if (conf.prcomment) fields += ", comment";
-    if (conf.prcategory) fields += ", category";
-    putline(fields.c_str(), 1);
+    FieldList fields;
+    fields.add(conf.dupflag, "dup. flag");
+    fields.add(conf.prsize, "size");
+    fields.add(conf.prdate, "date");
+    fields.add(conf.prtime, conf.prsecs ? "time (with secs)" : "time");
+    fields.add(conf.prvol, "volume");
+    fields.add(conf.prdir, "subdirectory");
+    if (conf.prarc) fields.newline(".ARC file name");
+    fields.add(conf.prcomment, "comment");
+    fields.add(conf.prcategory, "category");
+    putline(fields.text(), 1);
 }
 
 void showdates() {

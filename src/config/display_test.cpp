@@ -163,6 +163,43 @@ TEST_F(Display, WithoutArcNameCommentAndCategoryStayOnTheFirstLine) {
     EXPECT_EQ(shown.substr(shown.size() - 7), "D.D  \r\n") << shown;
 }
 
+// The fields lines as an 80-column screen shows them.
+struct FieldsCase {
+    void (*set)();
+    const char* shown;
+};
+
+TEST_F(Display, FieldListsBreakBeforeTheEightiethColumnAndSecondsGoWithTheTime) {
+    const FieldsCase cases[] = {
+        {[] { conf.prarc = 0; },
+         "    Name, dup. flag, size, date, time (with secs), volume, subdirectory\n"
+         "    comment, category"},
+        {[] { conf.prarc = conf.prvol = 0; },
+         "    Name, dup. flag, size, date, time (with secs), subdirectory, comment\n"
+         "    category"},
+        {[] {},
+         "    Name, dup. flag, size, date, time (with secs), volume, subdirectory\n"
+         "    .ARC file name, comment, category"},
+        {[] { conf.prarc = conf.prtime = 0; },   // seconds on, but no time to show them
+         "    Name, dup. flag, size, date, volume, subdirectory, comment, category"},
+    };
+    use_direct_video(2);
+    for (const FieldsCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        defconf();
+        conf.dupflag = 1;
+        c.set();
+        showconf(true);
+        const std::string all = screen();
+        const std::string before = "  Information printed for each file:\n", after = "\n  Dates are printed as";
+        size_t from = all.find(before), to = all.find(after);
+        ASSERT_NE(from, std::string::npos) << all;
+        ASSERT_NE(to, std::string::npos) << all;
+        from += before.size();
+        EXPECT_EQ(all.substr(from, to - from), c.shown);
+    }
+}
+
 TEST_F(Display, AfterAFailedReadTheDisplayFollowsOnTheNextLine) {
     use_direct_video(2);
     putstr("Configuration file C:\\X.CNF not found", 1);

@@ -30,10 +30,11 @@ void mendlimits(const char* name) {
     for (const Entry& e : entries) {
         if (*e.limit != 0) continue;
         *e.limit = e.def;
-        mended += (count++ > 0 ? ", " : " ") + std::to_string(e.def) + " " + e.what;
+        mended += (count++ > 0 ? ", " : "") + std::to_string(e.def) + " " + e.what;
     }
     if (count == 0) return;
-    std::snprintf(msgbuf, sizeof msgbuf, "%s of 0 in %s replaced by the default%s:%s",
-                  count > 1 ? "Limits" : "Limit", name, count > 1 ? "s" : "", mended.c_str());
+    // The values on a line of their own, so that neither line wraps.
+    std::snprintf(msgbuf, sizeof msgbuf, "%s of 0 in %s replaced by the default%s:\n%s", count > 1 ? "Limits" : "Limit",
+                  name, count > 1 ? "s" : "", mended.c_str());
     message(msgbuf, kMsgNoBeep);
 }

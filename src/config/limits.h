@@ -17,5 +17,6 @@ Limits currentlimits();
 void setlimits(const Limits& limits);
 
 // A limit of 0 (read from the file `name`) would leave the catalogue
-// without room; each such limit takes its default, and one line says so.
+// without room; each such limit takes its default, and a notice of two
+// lines (the file, then the values) says so.
 void mendlimits(const char* name);

@@ -6,6 +6,7 @@
 
 #include "config/conffile.h"
 #include "config/defaults.h"
+#include "config/limits.h"
 #include "testsupport/catfixture.h"
 
 namespace {
@@ -124,14 +125,37 @@ TEST_F(Setconf, AZeroLimitInTheFileTakesItsDefault) {
     dbname_given = 1;
     console();
     std::string shown = run_setconf(SetconfMode::startup, " ");
-    EXPECT_NE(shown.find("Limits of 0 in C:\\ZERO.CNF replaced by the defaults: 3000 files, 300 disks - hit any key"),
-              std::string::npos)
+    EXPECT_NE(
+        shown.find("Limits of 0 in C:\\ZERO.CNF replaced by the defaults:\r\n3000 files, 300 disks - hit any key"),
+        std::string::npos)
         << shown;
     EXPECT_EQ(shown.find("Not enough memory"), std::string::npos) << shown;
     EXPECT_EQ(conf.maxnf, 3000);
     EXPECT_EQ(conf.maxns, 600);
     EXPECT_EQ(conf.maxnv, 300);
     EXPECT_EQ(catalogue.nf, 1);
+}
+
+// Each line of the notice fits an 80-column screen with its " - hit any key".
+TEST_F(Setconf, TheNoticeOfZeroLimitsNamesTheFileAndTheValuesOnLinesOfTheirOwn) {
+    const struct {
+        uint16_t maxnf, maxns, maxnv;
+        const char* shown;
+    } cases[] = {
+        {0, 0, 0,
+         "\r\nLimits of 0 in C:\\ZERO.CNF replaced by the defaults:\r\n"
+         "3000 files, 600 subdirectories, 300 disks - hit any key"},
+        {50, 0, 20, "\r\nLimit of 0 in C:\\ZERO.CNF replaced by the default:\r\n600 subdirectories - hit any key"},
+    };
+    defconf();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        conf.maxnf = c.maxnf, conf.maxns = c.maxns, conf.maxnv = c.maxnv;
+        console();
+        type(" ");
+        mendlimits("C:\\ZERO.CNF");
+        EXPECT_EQ(plain(console()), c.shown);
+    }
 }
 
 TEST_F(Setconf, TablesThatDoNotFitLetTheUserLeaveWithStatusOne) {

@@ -28,3 +28,8 @@ int reportcheck();
 // back to standard output. 0, or 1 with "Output error (full disk?)" shown
 // when the close failed.
 int closedest();
+// Closes the report stream (not the screen) without a word on how the
+// close went, and sets outfp back to standard output: for a stream that
+// failed already, or one that got nothing (a printer command may well
+// fail on empty input).
+void dropdest();

@@ -34,8 +34,7 @@ void output_error() {
 
 int reportcheck() {
     if (std::ferror(target.outfp)) {
-        if (!on_screen()) dos_fclose(target.outfp);
-        target.outfp = dos_stdout();
+        dropdest();
         output_error();
         return kReportFailed;
     }
@@ -45,6 +44,11 @@ int reportcheck() {
     if (yesno(kNoDefault) == 1) return kReportAborted;
     breakflag = 0;
     return kReportGoOn;
+}
+
+void dropdest() {
+    if (!on_screen()) dos_fclose(target.outfp);
+    target.outfp = dos_stdout();
 }
 
 int closedest() {

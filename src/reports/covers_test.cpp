@@ -150,6 +150,27 @@ TEST_F(Covers, DiskCommentsAloneMakeNoCover) {
     EXPECT_EQ(out.find("  \xda", top + 1), std::string::npos) << "one cover only";
 }
 
+// A file whose disk index points past the disk table gets no cover of the
+// placeholder disk "?": the covers are those of the catalogue without it.
+TEST_F(Covers, AFileOfNoDiskMakesNoCover) {
+    useprofile(ProfileValues{});
+    const std::string disks[] = {
+        "disk ONE total=362496 free=1000 date=1988-01-01 files=1\nfile A.COM 100 1988-01-01\n",
+        "disk ONE total=362496 free=1000 date=1988-01-01 files=1\nfile A.COM 100 1988-01-01\n"
+        "file STRAY.COM 300 1988-01-01 disk=7\n",
+    };
+    std::string printed[2];
+    for (int damaged : {0, 1}) {
+        resetprofile();
+        usecatalogue(disks[damaged]);
+        std::remove(path("COVERS.PRN").c_str());
+        covers(kToFile);
+        printed[damaged] = bytes("COVERS.PRN");
+    }
+    EXPECT_EQ(printed[1], printed[0]);
+    EXPECT_NE(printed[0].find("  \xb3 ONE          362K, 1K free"), std::string::npos) << printed[0];
+}
+
 // Without headers: no heading, no control strings, and each cover ends
 // after its last entry, then its bottom border.
 TEST_F(Covers, DiskFileWithoutHeadersIsNotPadded) {

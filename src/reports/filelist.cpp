@@ -60,13 +60,19 @@ int opentarget() {
     return 1;
 }
 
-int blanklinecount(int kind, bool toscreen) {
+// The blank lines at a change of the first key into *count; 1 when the
+// user pressed ESC at the question.
+int blanklinecount(int kind, bool toscreen, int* count) {
     int key = sortkeys[0].key;
-    if (key == 0) return 0;
-    int def = key == kKeyExt || key == kKeyDisk || key == kKeySubdir || key == kKeyCategory;
-    if (toscreen || kind == kBackups) return def;
+    if (key == 0) {
+        *count = 0;
+        return 0;
+    }
+    *count = key == kKeyExt || key == kKeyDisk || key == kKeySubdir || key == kKeyCategory;
+    if (toscreen || kind == kBackups) return 0;
     putstr("How many blank lines do you want when first sort key changes? ", 1);
-    return static_cast<int>(getnumber(def));
+    *count = static_cast<int>(getnumber(*count));
+    return aborted ? 1 : 0;
 }
 
 void blanklines(int count) {
@@ -132,7 +138,11 @@ int preparepage(int kind) {
 void printlisting(int kind) {
     if (opentarget() != 0) return;
     bool toscreen = target.dest == 'S';
-    int blanks = blanklinecount(kind, toscreen);
+    int blanks;
+    if (blanklinecount(kind, toscreen, &blanks) != 0) {
+        dropdest();   // ESC: the report ends with nothing written
+        return;
+    }
     if (target.dest == 'P') readyprinter();
     if (target.headers && !toscreen) putcontrol(kind == kCovers ? profile.coverinit : profile.init);
     // A cover is headed by the disk of its first entry that prints.

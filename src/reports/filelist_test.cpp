@@ -204,6 +204,25 @@ TEST_F(FileList, BlankLineQuestionDefaultsByTheFirstKey) {
     EXPECT_EQ(shown.find("How many blank lines"), std::string::npos);
 }
 
+// ESC at the question ends the report: the disk file already made stays
+// empty, the printer gets nothing, not even its init string, and the
+// stream is closed.
+TEST_F(FileList, EscAtTheBlankLineQuestionEndsTheReportWithNothingWritten) {
+    const struct {
+        const char* keys;
+        const char* file;
+    } cases[] = {{"\r1\rdOUT.LST\r\r\x1b", "OUT.LST"}, {"\r1\rp\x1b", "PRINTER"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string shown = report(kListing, 1, c.keys);
+        EXPECT_NE(shown.find("changes? : 0\b*** Command aborted ***\r\n"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Ready printer"), std::string::npos) << shown;
+        EXPECT_TRUE(std::filesystem::exists(path(c.file)));
+        EXPECT_EQ(bytes(c.file), "");
+        EXPECT_EQ(target.outfp, dos_stdout());
+    }
+}
+
 TEST_F(FileList, DateFieldInEachStyleAndIllegalMonths) {
     struct Case {
         uint16_t style;

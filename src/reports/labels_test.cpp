@@ -170,6 +170,37 @@ file C1.DAT 100 1988-01-01
     EXPECT_EQ(bytes("PRINTER.OUT"), expected + "\x1b@");
 }
 
+// Two disks, and (when damaged) a file whose disk index points past the
+// disk table.
+std::string twodisks(bool damaged) {
+    return std::string(
+               "disk ONE total=362496 free=1024 date=1988-01-05 files=1\n"
+               "file A.DAT 100 1988-01-01\n") +
+           (damaged ? "file STRAY.DAT 300 1988-01-01 disk=7\n" : "") +
+           "disk TWO total=362496 free=2048 date=1988-01-06 files=1\n"
+           "file B.DAT 200 1988-01-01\n";
+}
+
+// A file of no disk gets no label, as the volume listing shows no such disk.
+TEST_F(Labels, AFileOfNoDiskMakesNoLabel) {
+    ProfileValues p;
+    p.lm = 0, p.lc = 3, p.lw = 32, p.ls = 2, p.ll = 6, p.lp = 5;
+    useprofile(p);
+    std::string printed[2];
+    for (bool damaged : {false, true}) {
+        resetprofile();
+        usecatalogue(twodisks(damaged));
+        std::remove(path("PRINTER.OUT").c_str());
+        labels("\r\rP N");
+        printed[damaged] = bytes("PRINTER.OUT");
+    }
+    EXPECT_EQ(printed[true], printed[false]);
+    EXPECT_NE(printed[false].find(inlabel("ONE          362K, 1K free", 34) +
+                                  inlabel("TWO          362K, 2K free", 34) + "\r\n"),
+              std::string::npos)
+        << printed[false];
+}
+
 TEST_F(Labels, OnTheScreenNoControlStringsAndAWaitForTheMenuEvenForExperts) {
     useprofile(threeacross());
     usecatalogue(kFiveDisks);

@@ -63,7 +63,10 @@ int askoptional(const char* question, CoreStr* pattern) {
 
 int askdiskname(const char* question, int padstar, CoreStr* pattern) {
     if (askpattern(question, kVolumeLength, pattern) != 0) return 1;
-    if (padstar || pattern->get()[0] != '*') pad(pattern->get());
+    char* text = pattern->get();
+    // Padded, a lone * would match only the names of one letter.
+    bool lonestar = std::strcmp(text, "*") == 0;
+    if (!lonestar && (padstar || text[0] != '*')) pad(text);
     return 0;
 }
 

@@ -14,6 +14,7 @@ int askpattern(const char* question, int most, CoreStr* pattern);
 int askoptional(const char* question, CoreStr* pattern);
 // A volume-name pattern, blank-padded to the 11 characters that volume
 // names are stored with; `padstar` pads one that begins with * as well.
+// A lone * is never padded.
 int askdiskname(const char* question, int padstar, CoreStr* pattern);
 // The two dates of a range as packed DOS dates.
 int askdates(uint16_t* earliest, uint16_t* latest);

@@ -47,12 +47,19 @@ bool on_checkdisk(const Side& s) {
     return s.holder != kNoIndex && diskindexof(s.holder) == checkdisk;
 }
 
+// Where the container stands in the catalogue; a member whose container
+// lies outside the table stands for itself.
+uint32_t holderposition(const Side& s) { return s.holder != kNoIndex ? s.holder : s.index; }
+
 // An .ARC file right before its own members, whatever the direction.
-int container_first(const Side& a, const Side& b) {
+// Containers of one name and extension (archives on two disks, copies of a
+// file) go by their places in the catalogue, so that the members of each
+// stay with it: without that, repeated names would make no order at all.
+int container_order(const Side& a, const Side& b) {
     bool a_member = isarcmember(*a.file), b_member = isarcmember(*b.file);
     if (b_member && !a_member && b.holder == a.index) return -1;
     if (a_member && !b_member && a.holder == b.index) return 1;
-    return 0;
+    return compare_numbers(holderposition(a), holderposition(b));
 }
 
 // Keys 1 to 10 in the order of `dir`, 0 when they are equal.
@@ -90,7 +97,7 @@ int comparefiles(const uint16_t* pa, const uint16_t* pb) {
         }
         if ((sk.key == kKeyName || sk.key == kKeyExt) && equal_arc_keys == 2) {
             equal_arc_keys = 3;
-            if (int first = container_first(a, b)) return first;
+            if (int ahead = container_order(a, b)) return ahead;
         }
         int order = comparekey(sk.key, a, b);
         if (order != 0) return order * sk.dir;

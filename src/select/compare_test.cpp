@@ -125,6 +125,88 @@ TEST_F(CompareTest, ArcFilesHeadTheirMembersInEitherDirection) {
     }
 }
 
+// Archives and files of one name on two disks.
+const char kTwoDisks[] = R"(
+disk ALPHA
+arc TOOLS.ARC 900 1988-01-01
+member A.COM 100 1988-01-01
+member Z.COM 200 1988-01-01
+file README.TXT 10 1988-01-01
+file TOOLS.COM 50 1988-01-01
+disk BETA
+file MISC.COM 30 1988-01-01
+arc TOOLS.ARC 800 1988-01-01
+member A.COM 100 1988-01-01
+member Z.COM 200 1988-01-01
+file README.TXT 10 1988-01-01
+)";
+
+class SameNamesTest : public CompareTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        mkcat("TWO.DIR", kTwoDisks);
+        load("C:\\TWO.DIR");
+        ASSERT_EQ(catalogue.nf, 10);
+    }
+
+    // NAME.EXT@VOLUME of each entry.
+    static std::string names(const Order& order) {
+        std::string text;
+        for (uint16_t i : order) {
+            const FileRecord& f = fileat(i);
+            std::string volume = diskof(i).volume;
+            volume.erase(volume.find_last_not_of(' ') + 1);
+            text += std::string(text.empty() ? "" : " ") + f.name + "." + f.ext + "@" + volume;
+        }
+        return text;
+    }
+};
+
+// With .ARC name and extension equal, every archive is followed by its own
+// members and copies of a file keep their catalogue order, whatever the
+// directions and whatever order the entries come in: the comparison is an
+// order, not a check of neighbours alone.
+TEST_F(SameNamesTest, EveryArchiveHeadsItsOwnMembersWhateverTheInputOrder) {
+    const struct {
+        Keys keys;
+        const char* out;
+    } cases[] = {
+        {{{9, 1}, {10, 1}, {1, 1}},
+         "MISC.COM@BETA README.TXT@ALPHA README.TXT@BETA TOOLS.ARC@ALPHA A.COM@ALPHA Z.COM@ALPHA "
+         "TOOLS.ARC@BETA A.COM@BETA Z.COM@BETA TOOLS.COM@ALPHA"},
+        {{{9, 1}, {10, 1}, {1, -1}},
+         "MISC.COM@BETA README.TXT@ALPHA README.TXT@BETA TOOLS.ARC@ALPHA Z.COM@ALPHA A.COM@ALPHA "
+         "TOOLS.ARC@BETA Z.COM@BETA A.COM@BETA TOOLS.COM@ALPHA"},
+        {{{9, 1}, {10, -1}, {1, 1}},
+         "MISC.COM@BETA README.TXT@ALPHA README.TXT@BETA TOOLS.COM@ALPHA TOOLS.ARC@ALPHA A.COM@ALPHA "
+         "Z.COM@ALPHA TOOLS.ARC@BETA A.COM@BETA Z.COM@BETA"},
+        {{{9, -1}, {10, 1}, {1, 1}},
+         "TOOLS.ARC@ALPHA A.COM@ALPHA Z.COM@ALPHA TOOLS.ARC@BETA A.COM@BETA Z.COM@BETA TOOLS.COM@ALPHA "
+         "README.TXT@ALPHA README.TXT@BETA MISC.COM@BETA"},
+        {{{9, -1}, {10, -1}, {2, 1}, {1, 1}},
+         "TOOLS.COM@ALPHA TOOLS.ARC@ALPHA A.COM@ALPHA Z.COM@ALPHA TOOLS.ARC@BETA A.COM@BETA Z.COM@BETA "
+         "README.TXT@ALPHA README.TXT@BETA MISC.COM@BETA"},
+    };
+    Order catalogue_order(10);
+    for (uint16_t i = 0; i < 10; ++i) catalogue_order[i] = i;
+    std::vector<Order> inputs = {catalogue_order, Order(catalogue_order.rbegin(), catalogue_order.rend())};
+    std::mt19937 rng(21);
+    for (int k = 0; k < 30; ++k) {
+        inputs.push_back(catalogue_order);
+        std::shuffle(inputs.back().begin(), inputs.back().end(), rng);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        for (Order order : inputs) {
+            const std::string given = names(order);
+            use(c.keys);
+            qsort(order.data(), static_cast<uint16_t>(order.size()), comparefiles);
+            ASSERT_EQ(names(order), c.out) << "from " << given;
+        }
+    }
+}
+
 TEST_F(CompareTest, KeyElevenPutsTheCheckedDiskFirstWhateverFollows) {
     checkdisk = 1;   // GAMES
     EXPECT_EQ(sorted({{11, 1}, {1, 1}}, {WS, ZAP2, CHESS}), "ZAP2 CHESS WS");

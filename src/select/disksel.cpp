@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "catalogue/access.h"
+#include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "names/wildmatch.h"
@@ -37,7 +38,11 @@ int askoptions() {
 }
 
 // A file goes with its disk (members too: their disk field is their own).
-int ondiskleftout(uint16_t file) { return rejectdisk(diskindexof(file)); }
+// A disk index past the table names no disk to choose.
+int ondiskleftout(uint16_t file) {
+    uint16_t d = diskindexof(file);
+    return d >= catalogue.nv || rejectdisk(d);
+}
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Asks for the criteria and puts every file of the disks that pass into
-// worklist and nselected, in catalogue order. 0 when at least one file was
+// worklist and nselected, in catalogue order; a file whose disk index
+// points past the disk table lies on no disk and is left out. 0 when at least one file was
 // selected; 1 when the dialog failed, was aborted or chose nothing.
 int selectdisks();
 

@@ -31,6 +31,7 @@ TEST_F(DiskSelectTest, TheDisksChosenBringAllTheirFiles) {
         {"1\rWORK\r", kWork},
         {"1\rWORK?\r", join(kWork, kWorks)},
         {"1\rW*\r", join(kWork, kWorks)},
+        {"1\r*\r", all()},      // a lone * is every disk
         {"1\r*ORK\r", kWork},   // the padding belongs to the text searched for
         {"1\r?A*\r", kGames},
         {"2\r1/1/88\r6/30/88\r", kWork},

@@ -36,12 +36,15 @@ class StrayTest : public CatalogueTest {
         ASSERT_EQ(catalogue.nf, 7);
     }
 
-    static std::string selected(const std::string& keys) {
-        type(keys);
+    static std::string selectednames() {
         std::string names;
-        if (selectfiles() != 0) return "none";
         for (uint16_t k = 0; k < nselected; ++k) names += std::string(" ") + catalogue.files[catalogue.worklist[k]].name;
         return names;
+    }
+
+    static std::string selected(const std::string& keys) {
+        type(keys);
+        return selectfiles() != 0 ? "none" : selectednames();
     }
 };
 
@@ -50,9 +53,17 @@ TEST_F(StrayTest, SelectionJudgesAPlaceholderLikeAnyName) {
     EXPECT_EQ(selected("12\r?\r"), " PACK IN FARDISK");   // the root "\" and the placeholders "?"
     EXPECT_EQ(selected("3\rWORK\r"), " GOOD PACK IN FARDIR ODD");
     EXPECT_EQ(selected("13\rWORK\r"), " FARDISK LOST");
-    type("\r");
-    EXPECT_EQ(selectdisks(), 0);
-    EXPECT_EQ(nselected, 7);
+}
+
+// Disk selection chooses among the disks there are: FARDISK and LOST lie
+// on none, ODD lies on WORK though its container is lost.
+TEST_F(StrayTest, DiskSelectionLeavesOutTheFilesOfNoDisk) {
+    for (const char* keys : {"\r", "1\r*\r", "1\rWORK\r"}) {
+        SCOPED_TRACE(keys);
+        type(keys);
+        ASSERT_EQ(selectdisks(), 0);
+        EXPECT_EQ(selectednames(), " GOOD PACK IN FARDIR ODD");
+    }
 }
 
 TEST_F(StrayTest, EveryKeyComparesEveryPair) {

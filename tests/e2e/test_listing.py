@@ -1,5 +1,6 @@
 """The file listing from the menu: to a disk file, to the screen, to the
-printer through TALBRICK_PRN, stopped by SIGINT, and onto a full device."""
+printer through TALBRICK_PRN, stopped by SIGINT, ended by ESC before it
+prints, and onto a full device."""
 
 import os
 import shlex
@@ -76,14 +77,17 @@ def start(folder, extra_env=None, drives="", fixed_clock=True):
     return term
 
 
-def to_destination(term, digit="3"):
-    """Digit, the profile's default name, all files, unsorted."""
+def to_destination(term, digit="3", sort_keys=""):
+    """Digit, the profile's default name, all files, in the order of the
+    sort keys (none: unsorted)."""
     term.text(digit)
     term.wait_for(PROFILE_ASKED)
     term.keys("Enter")
     term.wait_for("0 or RETURN for all files")
     term.keys("Enter")
     term.wait_for("RETURN for unsorted")
+    if sort_keys:
+        term.text(sort_keys)
     term.keys("Enter")
     term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
 
@@ -144,6 +148,62 @@ def test_to_the_printer_command():
         term.text(" ")
         term.wait_until(lambda rows: rows[7].startswith(PROMPT), "the menu again")
         assert read(printed) == SMALL_LISTING
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+
+
+def escape_at_the_blank_line_question(term):
+    """ESC there, and the menu again; returns what the terminal got
+    from the ESC on."""
+    term.wait_for("How many blank lines do you want when first sort key changes?")
+    term.record()
+    term.keys("Escape")
+    term.wait_recorded(b"*** Command aborted ***")
+    term.wait_until(lambda rows: rows[7].startswith(PROMPT), "the menu again")
+    return term.recorded()
+
+
+def holds_open(pid, path):
+    fds = "/proc/%d/fd" % pid
+    real = os.path.realpath(path)
+    return any(os.readlink(os.path.join(fds, fd)) == real for fd in os.listdir(fds))
+
+
+def test_escape_at_the_blank_line_question_leaves_the_disk_file_empty_and_closed():
+    folder = folder_with(SMALL, **small_settings())
+    out_file = os.path.join(folder, "OUT.LST")
+    # Without faketime the terminal's process is the program itself.
+    with start(folder, fixed_clock=False) as term:
+        to_destination(term, sort_keys="1")
+        to_file(term, "OUT.LST")
+        term.wait_for("Do you want headers in disk file? (Y/N)")
+        term.keys("Enter")
+        term.wait_for("How many blank lines")
+        assert holds_open(term.pid(), out_file)   # made before the question
+        shown = escape_at_the_blank_line_question(term)
+        assert read(out_file) == b""
+        assert not holds_open(term.pid(), out_file)
+        assert b"Output error" not in shown, shown
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+
+
+def test_escape_at_the_blank_line_question_gives_the_printer_command_nothing():
+    folder = folder_with(SMALL, **small_settings())
+    printed = os.path.join(folder, "printed")
+    ended = os.path.join(folder, "ended")
+    # As lpr does, the command fails when its input is empty; it ends only
+    # once its input is closed.
+    env = {"TALBRICK_PRN": "|cat > {p}; echo done > {e}; test -s {p}".format(
+        p=shlex.quote(printed), e=shlex.quote(ended))}
+    with start(folder, env) as term:
+        to_destination(term, sort_keys="1")
+        term.text("p")
+        shown = escape_at_the_blank_line_question(term)
+        wait_until(lambda: os.path.exists(ended), "the printer command to end")
+        assert read(printed) == b""
+        assert b"Ready printer" not in shown, shown
+        assert b"Output error" not in shown, shown
         term.keys("C-q")
         assert term.wait_exit() == 0
 
