@@ -38,6 +38,18 @@ class MkcatImage : public IndexTest {
         return img;
     }
 
+    // A FAT16 disk of 512-byte clusters whose subdirectory D has a chain
+    // of 4097 clusters, 65552 entries.
+    std::string longdirectory() {
+        image("LONG.IMG", "-F 16 -s 1", 2560);
+        mkdirin("LONG.IMG", "/D");
+        std::string img = bytes("LONG.IMG");
+        uint16_t d = firstcluster(img, entryat(img, "D          ", layout(img).root));
+        for (uint32_t n = d; n < d + 4096u; ++n) setfat(img, n, n + 1);
+        setfat(img, d + 4096u, 0xffff);
+        return img;
+    }
+
     // A FAT16 disk of 65000 clusters of 512 KiB (128 sectors of 4096
     // bytes), one FAT, and A.TXT in cluster 2, after which the image ends.
     static std::string hugedisk() {
@@ -94,6 +106,8 @@ TEST_F(MkcatImage, DamagedImagesAreRefusedOrTakenWithAWarningNamingTheFault) {
              ", not followed from there\n" + listed},
         {"a file whose chain ends early", [&](const std::string& g) { return fat(g, a, 0xfff); }, 0,
          "mkcat: BAD.IMG: \\A.TXT: cluster chain shorter than the file\n" + listed},
+        {"a directory of more than 65536 entries", [&](const std::string&) { return longdirectory(); }, 1,
+         "mkcat: BAD.IMG: \\D: directory of more than 65536 entries\n"},
         {"the cut image", [](const std::string& g) { return g.substr(0, 20000); }, 1,
          "mkcat: BAD.IMG: image cut short at 20000 of its 1474560 bytes\n"},
         {"an image ending after its last cluster in use",
