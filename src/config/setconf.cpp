@@ -23,10 +23,12 @@ namespace {
 
 constexpr int kEsc = 0x1b;
 
-// getconf, with a limit of 0 from the file mended.
+// getconf, with a limit of 0 from the file mended; what follows is in the
+// colours it read.
 int readconf(const char* name) {
     int result = getconf(name);
     mendlimits(name);
+    setattr(0);
     return result;
 }
 
@@ -131,6 +133,9 @@ void startup() {
     catalogue.loaded = 0;
     defconf();
     std::memset(msgbuf, 0, sizeof msgbuf);
+    // The terminal's own colours would show wherever the screen is cleared
+    // before the first highlight: a light theme in patches.
+    setattr(0);
     clrscr(1);
     buildcnfname();
     if (readconf(cnfname.get()) != 0) {

@@ -1,5 +1,6 @@
 // Disk covers printed to a PDF file through a text-to-PDF filter on a
 // printer that takes UTF-8: the PDF's text holds the box and the volumes.
+#include "testsupport/hosttools.h"
 #include "testsupport/labelsfixture.h"
 #include "reports/listing.h"
 
@@ -16,6 +17,8 @@ class CoverPdf : public PrintTest {
 };
 
 TEST_F(CoverPdf, Utf8PrinterThroughAFilterGivesAPdfWithBoxCharactersAndVolumes) {
+    SKIP_WITHOUT_TOOL("pango-view", "pango1.0-tools");
+    SKIP_WITHOUT_TOOL("pdftotext", "poppler-utils");
     useprofile(ProfileValues{});
     usecatalogue(R"(
 disk GAMES total=362496 free=40960 date=1988-07-04

@@ -46,6 +46,7 @@ const char kUsage[] =
     "                   (default C=/; C is the current drive)\n"
     "  TALBRICK_PRN     where PRN goes: a file or device, or |command\n"
     "                   (default |lpr when lpr is on the PATH)\n"
+    "  TALBRICK_PRNCODE utf-8: the printer gets the PC characters as UTF-8\n"
     "  TALBRICK_CORE    bytes of memory the program may use (default: what is free)\n";
 
 // Answers --help and --version; true when one was asked.

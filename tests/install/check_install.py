@@ -10,6 +10,7 @@ import sys
 import tempfile
 
 PREFIX = "/usr/local"
+SKIPPED = 77
 SECTIONS = {
     "talbrick.1": ["NAME", "SYNOPSIS", "OPTIONS", "MAIN MENU", "ENVIRONMENT", "FILES", "EXAMPLES"],
     "mkcat.1": ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "EXAMPLES"],
@@ -53,6 +54,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     args = parser.parse_args()
+    if shutil.which("man") is None:
+        print("SKIP: man not found (Debian package man-db)")
+        return SKIPPED
     destdir = tempfile.mkdtemp(prefix="talbrick-install-")
     try:
         faults = check(install(args.build, destdir))
