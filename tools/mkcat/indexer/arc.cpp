@@ -59,11 +59,4 @@ bool readarc(std::string_view bytes, Entry& e, std::string& fault) {
     return true;
 }
 
-void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where) {
-    std::string fault;
-    if (!readarc(bytes, e, fault)) {
-        m.warnings.push_back(where + ": damaged archive (" + fault + "), listed as a plain file");
-    }
-}
-
 }  // namespace mkcat

@@ -13,13 +13,10 @@
 
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/medium.h"
-#include "mkcat/language/dostime.h"
 
 namespace mkcat {
 
 namespace {
-
-uint32_t clamp32(uint64_t v) { return static_cast<uint32_t>(std::min<uint64_t>(v, 0xffffffff)); }
 
 std::vector<std::string> sortednames(const std::string& dir, std::error_code& error) {
     std::vector<std::string> names;
@@ -33,11 +30,10 @@ std::vector<std::string> sortednames(const std::string& dir, std::error_code& er
 void stamp(const struct stat& st, Entry& e) {
     struct tm t;
     localtime_r(&st.st_mtime, &t);
-    e.date = dosdate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    e.time = t.tm_year + 1900 < 1980 ? 0 : dostime(t.tm_hour, t.tm_min, t.tm_sec);
+    setstamp(e, t);
 }
 
-void readhostarc(Medium& m, Entry& e, const std::string& host, const std::string& where) {
+void readhostarchive(Medium& m, Entry& e, const std::string& host, const std::string& where) {
     try {
         addmembers(m, e, readhostfile(host), where);
     } catch (const Error& error) {
@@ -64,18 +60,9 @@ void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::st
         w.m.warnings.push_back(where + ": not a file or directory, left out");
         return;
     }
-    DosName dos = dosname(name, S_ISDIR(st.st_mode) ? NameUse::subdirectory : NameUse::file);
-    if (!S_ISDIR(st.st_mode) && !splitname(dos.text, e)) {
-        w.m.warnings.push_back(where + ": no 8.3 name for it, left out");
-        return;
-    }
-    bool clash = !taken.insert(dos.text).second;
-    if (clash || !dos.changes.empty()) {
-        w.m.warnings.push_back(where + ": listed as " + shown(dos.text) +
-                               (dos.changes.empty() ? "" : " (" + dos.changes + ")") +
-                               (clash ? ", which an earlier entry also stands for" : ""));
-    }
-    std::string dospath = inside(w.m.folders[folder].path, dos.text);
+    std::string dos = hostentryname(w.m.warnings, where, name, S_ISDIR(st.st_mode), &taken, e);
+    if (dos.empty()) return;
+    std::string dospath = inside(w.m.folders[folder].path, dos);
     if (S_ISDIR(st.st_mode)) {
         subdirs.emplace_back(host, dospath);
         return;
@@ -83,7 +70,7 @@ void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::st
     stamp(st, e);
     e.size = clamp32(static_cast<uint64_t>(st.st_size));
     if (static_cast<uint64_t>(st.st_size) > 0xffffffff) w.m.warnings.push_back(where + ": size cut to 4294967295");
-    if (isarc(e)) readhostarc(w.m, e, host, shown(dospath));
+    if (isarchive(e)) readhostarchive(w.m, e, host, shown(dospath));
     w.m.folders[folder].files.push_back(std::move(e));
 }
 

@@ -94,9 +94,9 @@ void takefile(Walk& w, size_t folder, Entry entry, uint32_t first) {
         e.size = held;
     }
     std::string fault = filefault(w, chain, clustersfor(w, e.size));
-    if (isarc(e) && fault.empty()) {
+    if (isarchive(e) && fault.empty()) {
         addmembers(w.m, e, w.map.bytes(chain, e.size), where);
-    } else if (isarc(e)) {
+    } else if (isarchive(e)) {
         w.m.warnings.push_back(where + ": cannot be read (" + fault + "), listed as a plain file");
     } else if (!fault.empty()) {
         bool crossed = chain.end == Chain::End::crossed;

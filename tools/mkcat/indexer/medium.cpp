@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/input.h"
+#include "mkcat/language/dostime.h"
 
 namespace mkcat {
 
@@ -38,6 +39,13 @@ bool splitname(std::string_view full, Entry& e) {
     e.ext = uppercase(ext);
     return true;
 }
+
+void setstamp(Entry& e, const struct tm& t) {
+    e.date = dosdate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    e.time = t.tm_year + 1900 < 1980 ? 0 : dostime(t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+uint32_t clamp32(uint64_t v) { return static_cast<uint32_t>(std::min<uint64_t>(v, 0xffffffff)); }
 
 void settotals(Medium& m, uint64_t total, uint64_t free) {
     constexpr uint64_t kMost = 0xffffffff;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,12 +69,36 @@ bool splitname(std::string_view full, Entry& e);
 // `e` keeps no members.
 bool readarc(std::string_view bytes, Entry& e, std::string& fault);
 
-// A file whose contents the indexer reads: .ARC archives.
-inline bool isarc(const Entry& e) { return e.ext == "ARC"; }
+// Lists the members of a ZIP, LZH or RAR archive into `e` through
+// libarchive: each member's base name by the host-name rules, with a
+// warning naming `where` when it had to change or has none (then it is
+// left out). False when the archive is damaged or encrypted, and then `e`
+// keeps no members and `fault` says "damaged archive (why)" or "encrypted
+// archive".
+bool readlibrary(std::string_view bytes, Entry& e, const std::string& where, std::vector<std::string>& warnings,
+                 std::string& fault);
 
-// Reads the members of an .ARC file that was read; a damaged one stays a
-// plain file with a warning naming it in `where`.
+// A file whose members the indexer lists, by its extension: .ARC, .ZIP,
+// .LZH, .LHA and .RAR. Disk images inside a disk are plain files.
+bool isarchive(const Entry& e);
+
+// Reads the members of an archive that was read whole; a damaged or
+// encrypted one stays a plain file with a warning naming it in `where`.
 void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where);
+
+// The name a host entry is stored by, "" when it has none. A file takes
+// its NAME.EXT into `e`; with `taken` (the names of its folder so far) a
+// name taken before is a warning. Each warning names `where`: a name that
+// had to change, one taken before, a file without an 8.3 name (left out).
+std::string hostentryname(std::vector<std::string>& warnings, const std::string& where, const std::string& name,
+                          bool directory, std::set<std::string>* taken, Entry& e);
+
+// The DOS date and time of a broken-down time; before 1980 it is the
+// first day DOS holds, at 0:00.
+void setstamp(Entry& e, const struct tm& t);
+
+// A size as the catalogue holds it, in 32 bits.
+uint32_t clamp32(uint64_t v);
 
 // A FAT12 or FAT16 disk image, whole in `image`. Throws Error saying what
 // is wrong when the image cannot be read as one.

@@ -1,0 +1,193 @@
+// mkcat index of ZIP, LZH and RAR archives through libarchive: members
+// with their base names, uncompressed sizes and dates, whatever the time
+// zone, and damaged or encrypted archives listed as plain files.
+#include "testsupport/indexfixture.h"
+
+namespace {
+
+using namespace indexbytes;
+
+// A zone with summer time, given as a rule so that it needs no zone files:
+// 1994-03-27 02:30 is an hour that never was, 1995-06-15 12:00 UTC is 14:00.
+const char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+class MkcatArchive : public IndexTest {
+  protected:
+    void SetUp() override {
+        IndexTest::SetUp();
+        SKIP_WITHOUT_TOOL("python3", "python3");
+    }
+
+    // Writes a ZIP with Python's zipfile: `members` is a Python list of
+    // (ZipInfo, bytes); written to a stream that cannot seek, so the local
+    // headers hold no sizes and only the central directory has them.
+    void zip(const std::string& name, const std::string& members) const {
+        std::string program =
+            "import struct, sys, zipfile\n"
+            "from zipfile import ZipInfo as I\n"
+            "class Stream:\n"
+            "    def __init__(self, f): self.f = f\n"
+            "    def write(self, b): return self.f.write(b)\n"
+            "    def flush(self): self.f.flush()\n"
+            "def ut(when): return struct.pack('<HHBI', 0x5455, 5, 1, when)\n"
+            "def extra(info, data): info.extra = data; return info\n"
+            "with open(sys.argv[1], 'wb') as f, zipfile.ZipFile(Stream(f), 'w', zipfile.ZIP_DEFLATED) as z:\n"
+            "    for info, data in " +
+            members +
+            ":\n"
+            "        z.writestr(info, data)\n";
+        putbytes(".zip.py", program);
+        Run r = shell("python3 '" + path(".zip.py") + "' '" + path(name) + "'");
+        ASSERT_EQ(r.status, 0) << r.errors;
+    }
+
+    // mkcat index of the folder FLOPPY in the time zone `tz`.
+    Run index(const char* tz) const {
+        return shell("cd '" + dir + "' && TZ='" + tz + "' '" + MKCAT_PATH + "' index OUT.DIR FLOPPY");
+    }
+
+    // The errors without the first line's warning of a host file system of
+    // more than 4 GiB, which the catalogue stores capped.
+    static std::string withoutdisksize(const std::string& errors) {
+        bool capped = errors.rfind("mkcat: FLOPPY: disk of ", 0) == 0;
+        return capped ? errors.substr(errors.find('\n') + 1) : errors;
+    }
+
+    // "CONTAINER: MEMBER" of every member of the catalogue.
+    static std::string members() {
+        std::string out;
+        for (uint32_t i = 0; i < catalogue.nf; ++i) {
+            const FileRecord& f = catalogue.files[i];
+            if (f.disk & kArcMember)
+                out += std::string(catalogue.files[f.dir].name) + "." + catalogue.files[f.dir].ext + ": " + f.name +
+                       "." + f.ext + "\n";
+        }
+        return out;
+    }
+
+    // The file lines of the catalogue.
+    static std::string files() {
+        std::string d = dump();
+        return d.substr(d.find("\n0 \\\n") + 5);
+    }
+};
+
+TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
+    std::filesystem::create_directories(path("FLOPPY"));
+    zip("FLOPPY/GAMES.ZIP",
+        "[(I('SUB/LEVEL1.DAT', (1994, 3, 27, 2, 30, 10)), b'x' * 1000),"
+        " (extra(I('README.TXT', (1980, 1, 1, 0, 0, 0)), ut(803217600)), b'read me'),"
+        " (I('INNER.ZIP', (1990, 1, 2, 3, 4, 6)), b'PK\\5\\6' + bytes(18)),"
+        " (I('DIR/', (1990, 1, 1, 0, 0, 0)), b''),"
+        " (I('Grüße.txt', (2000, 12, 31, 23, 59, 58)), b''),"
+        " (I('SUB/Euro€.txt', (2000, 1, 1, 0, 0, 0)), b'1'),"
+        " (I('.profile', (2000, 1, 1, 0, 0, 0)), b'')]");
+    for (const char* tz : {kBerlin, "UTC0", "EST5EDT,M4.1.0,M10.5.0"}) {
+        SCOPED_TRACE(tz);
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = index(tz);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(withoutdisksize(r.errors),
+                  "mkcat: FLOPPY: \\GAMES.ZIP: member SUB/Euro€.txt: listed as EURO_.TXT (€ as _)\n"
+                  "mkcat: FLOPPY: \\GAMES.ZIP: member .profile: no 8.3 name for it, left out\n"
+                  "FLOPPY: FLOPPY, 1 file, 0 subdirectories\n");
+        load("C:\\OUT.DIR");
+        // Only the UTC time of README.TXT depends on the zone.
+        int hour = std::string(tz) == kBerlin ? 14 : tz[0] == 'U' ? 12 : 8;
+        std::string zipfile = files().substr(0, files().find('\n') + 1);
+        EXPECT_EQ(files(), zipfile +
+                               line("LEVEL1.DAT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 1000, 0x8000, 0) +
+                               line("README.TXT", packeddate(1995, 6, 15), packedtime(hour, 0, 0), 7, 0x8000, 0) +
+                               line("INNER.ZIP", packeddate(1990, 1, 2), packedtime(3, 4, 6), 22, 0x8000, 0) +
+                               line("GR\232\341E.TXT", packeddate(2000, 12, 31), packedtime(23, 59, 58), 0, 0x8000, 0) +
+                               line("EURO_.TXT", packeddate(2000, 1, 1), 0, 1, 0x8000, 0));
+    }
+}
+
+TEST_F(MkcatArchive, LzhOfLevelsZeroAndTwoAndRarListTheirMembers) {
+    uint32_t noon = 803217600;   // 1995-06-15 12:00:00 UTC
+    std::string lzh = lzh0member("SUB\\LEVEL0.COM", "level 0", packeddate(1994, 3, 27), packedtime(2, 30, 10)) +
+                      lzh2member("SUB", "level2.dat", "level two", noon) +
+                      lzh0member("CAF\x82.TXT", "", packeddate(1991, 2, 3), packedtime(4, 5, 6)) + lzhend();
+    std::string lha = lzh2member("", "ONE.TXT", "1", noon) + lzhend();
+    std::string rar = rarstart() + rarmember("BIN\\LIST.COM", "list", packeddate(1994, 3, 27), packedtime(2, 30, 10));
+    hostfile("FLOPPY/TOOLS.LZH", lzh, "1996-01-01 00:00:00");
+    hostfile("FLOPPY/MORE.LHA", lha, "1996-01-01 00:00:00");
+    hostfile("FLOPPY/UTILS.RAR", rar, "1996-01-01 00:00:00");
+    Run r = index(kBerlin);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(withoutdisksize(r.errors), "FLOPPY: FLOPPY, 3 files, 0 subdirectories\n");
+    load("C:\\OUT.DIR");
+    uint16_t day = packeddate(1996, 1, 1), hour = packedtime(1, 0, 0);
+    EXPECT_EQ(files(), line("MORE.LHA", day, hour, lha.size(), 0, 0) +
+                           line("ONE.TXT", packeddate(1995, 6, 15), packedtime(14, 0, 0), 1, 0x8000, 0) +
+                           line("TOOLS.LZH", day, hour, lzh.size(), 0, 0) +
+                           line("LEVEL0.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 7, 0x8000, 2) +
+                           line("LEVEL2.DAT", packeddate(1995, 6, 15), packedtime(14, 0, 0), 9, 0x8000, 2) +
+                           line("CAF\x90.TXT", packeddate(1991, 2, 3), packedtime(4, 5, 6), 0, 0x8000, 2) +
+                           line("UTILS.RAR", day, hour, rar.size(), 0, 0) +
+                           line("LIST.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 4, 0x8000, 6));
+}
+
+// Damaged and encrypted archives, in a folder and in an image, and disk
+// images inside a disk: all plain files.
+TEST_F(MkcatArchive, DamagedAndEncryptedArchivesAndImagesInsideADiskArePlainFiles) {
+    image("DISK.IMG", "-n INNER", 360);
+    std::string inner = bytes("DISK.IMG").substr(0, 4096);
+    std::filesystem::create_directories(path("FLOPPY"));
+    zip("FLOPPY/GOOD.ZIP", "[(I('A.TXT', (1990, 1, 2, 3, 4, 6)), b'abc')]");
+    std::string good = bytes("FLOPPY/GOOD.ZIP"), locked = good;
+    locked[6] |= 1;   // the flag of encryption, in the local and the central header
+    locked[locked.find("PK\1\2") + 8] |= 1;
+    std::string lzh = lzh2member("", "A.TXT", "abc", 0) + lzhend(), badcrc = lzh;
+    badcrc[badcrc.find("A.TXT")] = 'B';
+    std::string badlocal = good;
+    badlocal[0] = 'X';
+    const std::pair<const char*, std::string> files[] = {
+        {"ENC.ZIP", locked},
+        {"CUT.ZIP", good.substr(0, good.size() - 10)},
+        {"EMPTY.ZIP", ""},
+        {"CRC.LZH", badcrc},
+        {"CUT.LZH", lzh.substr(0, lzh.size() - 3)},
+        {"LOCAL.ZIP", badlocal},
+        {"DISK.IMG", inner},
+        {"CD.ISO", ""},
+        {"FLOPPY.IMD", "IMD 1.18: 01/01/1990 00:00:00\x1a"},
+    };
+    for (const auto& [name, data] : files) {
+        hostfile(std::string("FLOPPY/") + name, data, "1996-01-01 00:00:00");
+        copyin("DISK.IMG", data, "1996-01-01 00:00:00", std::string("/") + name);
+    }
+    copyin("DISK.IMG", good, "1996-01-01 00:00:00", "/GOOD.ZIP");
+    Run r = mkcat("index OUT.DIR FLOPPY DISK.IMG");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    auto warned = [](const std::string& source, const std::vector<std::string>& names) {
+        const std::pair<const char*, const char*> why[] = {
+            {"CRC.LZH", "damaged archive (LHa header CRC error)"},
+            {"CUT.LZH", "damaged archive (Truncated input file (needed 3 bytes, only 1 available))"},
+            {"CUT.ZIP", "damaged archive (Unrecognized archive format)"},
+            {"EMPTY.ZIP", "damaged archive (Unrecognized archive format)"},
+            {"ENC.ZIP", "encrypted archive"},
+            {"LOCAL.ZIP", "damaged archive (Damaged Zip archive)"},
+        };
+        std::string out;
+        for (const std::string& name : names) {
+            for (const auto& [file, text] : why) {
+                if (name == file)
+                    out += "mkcat: " + source + ": \\" + name + ": " + text + ", listed as a plain file\n";
+            }
+        }
+        return out;
+    };
+    // The folder in sorted order, the image in the order of its entries.
+    EXPECT_EQ(withoutdisksize(r.errors),
+              warned("FLOPPY", {"CRC.LZH", "CUT.LZH", "CUT.ZIP", "EMPTY.ZIP", "ENC.ZIP", "LOCAL.ZIP"}) +
+                  "FLOPPY: FLOPPY, 10 files, 0 subdirectories\n" +
+                  warned("DISK.IMG", {"ENC.ZIP", "CUT.ZIP", "EMPTY.ZIP", "CRC.LZH", "CUT.LZH", "LOCAL.ZIP"}) +
+                  "DISK.IMG: INNER, 10 files, 0 subdirectories\n");
+    load("C:\\OUT.DIR");
+    EXPECT_EQ(catalogue.nf, 22);   // two of GOOD.ZIP, A.TXT its only member, and the others
+    EXPECT_EQ(members(), "GOOD.ZIP: A.TXT\nGOOD.ZIP: A.TXT\n");
+}
+
+}   // namespace

@@ -1,0 +1,29 @@
+// mkcat index: the archives whose members are catalogued, each by its
+// reader: .ARC by its own, the others through libarchive.
+#include "mkcat/indexer/medium.h"
+
+namespace mkcat {
+
+namespace {
+
+constexpr const char* kLibraryExtensions[] = {"ZIP", "LZH", "LHA", "RAR"};
+
+bool bylibrary(const Entry& e) {
+    for (const char* ext : kLibraryExtensions) {
+        if (e.ext == ext) return true;
+    }
+    return false;
+}
+
+}   // namespace
+
+bool isarchive(const Entry& e) { return e.ext == "ARC" || bylibrary(e); }
+
+void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where) {
+    std::string fault;
+    if (bylibrary(e) ? readlibrary(bytes, e, where, m.warnings, fault) : readarc(bytes, e, fault)) return;
+    std::string why = bylibrary(e) ? fault : "damaged archive (" + fault + ")";
+    m.warnings.push_back(where + ": " + why + ", listed as a plain file");
+}
+
+}   // namespace mkcat
