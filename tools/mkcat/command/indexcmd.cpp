@@ -23,13 +23,17 @@ namespace mkcat {
 
 namespace {
 
+// A source named on the command line: a directory, or an image by its
+// extension (a CD's .ISO, ImageDisk's .IMD, any other a raw FAT image).
 Medium readsource(const std::string& source) {
     struct stat st;
     if (stat(source.c_str(), &st) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
     if (S_ISDIR(st.st_mode)) return readfolder(source);
     if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
+    std::string ext = uppercase(std::filesystem::path(source).extension().string());
     try {
-        return readimage(readhostfile(source));
+        if (ext == ".ISO") return readiso(source);
+        return ext == ".IMD" ? readimd(readhostfile(source)) : readimage(readhostfile(source));
     } catch (const std::bad_alloc&) {
         throw Error("not enough memory to read the image");
     }
@@ -43,13 +47,10 @@ void namedisk(Medium& m, const std::string& source) {
     m.volume = stem.text.empty() ? "NO NAME" : stem.text;
 }
 
-std::string counted(uint32_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
     try {
         Medium m = readsource(source);
+        keepwithin(m, kMaxFiles, kMaxSubdirs);
         namedisk(m, source);
         for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
         adddisk(cat, m, today);

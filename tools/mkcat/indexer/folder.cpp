@@ -95,11 +95,7 @@ void walk(Walk& w, const std::string& host, const std::string& path) {
 std::string foldername(Medium& m, const std::string& path) {
     std::error_code error;
     std::filesystem::path real = std::filesystem::canonical(path, error);
-    DosName label = dosname(error ? std::string() : real.filename().string(), NameUse::volume);
-    if (!label.changes.empty()) {
-        m.warnings.push_back("volume label " + shown(label.text) + " (" + label.changes + ")");
-    }
-    return label.text;
+    return hostlabel(m.warnings, error ? std::string() : real.filename().string());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// mkcat index: the stored name of an entry named by a host (a folder's
-// file or subdirectory, a CD's, an archive member), with the warnings of
-// the name rules.
+// mkcat index: the stored names of entries and labels named by a host (a
+// folder's file or subdirectory, a CD's, an archive member), with the
+// warnings of the name rules.
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/medium.h"
 
@@ -20,6 +20,12 @@ std::string hostentryname(std::vector<std::string>& warnings, const std::string&
                            (clash ? ", which an earlier entry also stands for" : ""));
     }
     return dos.text;
+}
+
+std::string hostlabel(std::vector<std::string>& warnings, std::string_view name) {
+    DosName label = dosname(name, NameUse::volume);
+    if (!label.changes.empty()) warnings.push_back("volume label " + shown(label.text) + " (" + label.changes + ")");
+    return label.text;
 }
 
 }   // namespace mkcat

@@ -47,8 +47,7 @@ std::string ownername(const Walk& w, uint32_t owner) {
     const Owner& o = w.owners[owner - 1];
     const Folder& f = w.m.folders[o.folder];
     if (o.file == kWhole) return shown(f.path);
-    const Entry& e = f.files[o.file];
-    return shown(inside(f.path, e.ext.empty() ? e.name : e.name + "." + e.ext));
+    return shown(entrypath(f, f.files[o.file]));
 }
 
 bool isopen(const Walk& w, uint32_t owner) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/input.h"
+#include "mkcat/indexer/dosname.h"
 #include "mkcat/language/dostime.h"
 
 namespace mkcat {
@@ -59,6 +60,55 @@ void settotals(Medium& m, uint64_t total, uint64_t free) {
     m.free = static_cast<uint32_t>(kMost - std::min(used, kMost));
     m.warnings.push_back("disk of " + std::to_string(total) + " bytes (" + std::to_string(used) +
                          " in use) stored as 4294967295 bytes, " + std::to_string(m.free) + " free");
+}
+
+std::string counted(uint64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string entrypath(const Folder& f, const Entry& e) {
+    return inside(f.path, e.ext.empty() ? e.name : e.name + "." + e.ext);
+}
+
+namespace {
+
+void keepsubdirs(Medium& m, size_t subdirs) {
+    if (m.folders.size() <= subdirs + 1) return;
+    size_t files = 0;
+    for (size_t i = subdirs + 1; i < m.folders.size(); ++i) files += m.folders[i].files.size();
+    m.warnings.push_back("a catalogue holds " + std::to_string(subdirs) +
+                         " subdirectories: " + shown(m.folders[subdirs + 1].path) + " and " +
+                         counted(m.folders.size() - subdirs - 2, "more subdirectory", "more subdirectories") +
+                         " left out, with " + counted(files, "file", "files"));
+    m.folders.resize(subdirs + 1);
+}
+
+void keepfiles(Medium& m, size_t files) {
+    size_t entries = 0, dropped = 0;
+    std::string first;
+    for (Folder& f : m.folders) {
+        size_t kept = 0;
+        while (first.empty() && kept < f.files.size()) {
+            entries += 1 + f.files[kept].members.size();
+            if (entries > files) {
+                first = shown(entrypath(f, f.files[kept]));
+                break;
+            }
+            ++kept;
+        }
+        dropped += f.files.size() - kept;
+        f.files.resize(kept);
+    }
+    if (first.empty()) return;
+    m.warnings.push_back("a catalogue holds " + std::to_string(files) + " files and members: " + first + " and " +
+                         counted(dropped - 1, "more file", "more files") + " left out");
+}
+
+}   // namespace
+
+void keepwithin(Medium& m, size_t files, size_t subdirs) {
+    keepsubdirs(m, subdirs);
+    keepfiles(m, files);
 }
 
 uint32_t countfiles(const Medium& m) {

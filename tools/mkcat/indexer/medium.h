@@ -51,6 +51,9 @@ constexpr size_t kPathLimit = 254;
 // The name of an entry of the directory `path` ("\" or "\UTIL").
 std::string inside(const std::string& path, const std::string& name);
 
+// The path of a file of the folder ("\\UTIL\\X.COM").
+std::string entrypath(const Folder& f, const Entry& e);
+
 // a to z upper-cased, every other byte as it is.
 std::string uppercase(std::string_view text);
 
@@ -93,6 +96,15 @@ void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& 
 std::string hostentryname(std::vector<std::string>& warnings, const std::string& where, const std::string& name,
                           bool directory, std::set<std::string>* taken, Entry& e);
 
+// The volume label of a host name, with a warning when it had to change.
+std::string hostlabel(std::vector<std::string>& warnings, std::string_view name);
+
+// Cuts a medium to what one catalogue holds: the subdirectories after the
+// first `subdirs`, with everything in them, and the files after the first
+// whose members would pass `files` entries, each time with a warning
+// naming the first entry left out and counting the others.
+void keepwithin(Medium& m, size_t files, size_t subdirs);
+
 // The DOS date and time of a broken-down time; before 1980 it is the
 // first day DOS holds, at 0:00.
 void setstamp(Entry& e, const struct tm& t);
@@ -108,6 +120,14 @@ Medium readimage(std::string_view image);
 // directory cannot be read.
 Medium readfolder(const std::string& path);
 
+// A CD image (ISO 9660, with Joliet and Rock Ridge names) in the host
+// file `path`. Throws Error when it cannot be read as one.
+Medium readiso(const std::string& path);
+
+// An ImageDisk image of a FAT12 or FAT16 disk, whole in `imd`. Throws
+// Error naming the track, or saying what else is wrong.
+Medium readimd(std::string_view imd);
+
 // Sets the totals of a medium. The catalogue holds them in 32 bits: a disk
 // larger than that is stored as 4294967295 bytes, keeping its bytes in use
 // where they fit (so it never reads as empty) and with none free where
@@ -116,6 +136,9 @@ void settotals(Medium& m, uint64_t total, uint64_t free);
 
 // The bytes of a host file. Throws Error saying why it cannot be read.
 std::string readhostfile(const std::string& path);
+
+// "1 file", "2 files".
+std::string counted(uint64_t n, const char* one, const char* many);
 
 // Totals of a medium for the disk record and the progress line.
 uint32_t countfiles(const Medium& m);     // files, members not counted

@@ -1,0 +1,201 @@
+// mkcat index of a CD image through libarchive (ISO 9660, with Rock Ridge
+// or Joliet names when the image has them): the volume identifier as the
+// label, the image's size as the total with nothing free, every folder
+// and file with its host name in DOS form, the members of its archives.
+//
+// The library lists the entries in the order their data stand on the CD,
+// so the tree is gathered first and then named in sorted order, as the
+// folders of a host are. It does not report the volume identifier, which
+// is read from the volume descriptors.
+#include <archive_entry.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "mkcat/indexer/dosname.h"
+#include "mkcat/indexer/library.h"
+#include "mkcat/indexer/medium.h"
+
+namespace mkcat {
+
+namespace {
+
+constexpr size_t kSector = 2048;
+constexpr size_t kFirstDescriptor = 16;
+constexpr size_t kIdAt = 40, kIdBytes = 32, kEscapesAt = 88;
+constexpr uint8_t kPrimary = 1, kSupplementary = 2, kTerminator = 255;
+
+// The UCS-2 (big-endian) volume identifier of a Joliet descriptor as
+// UTF-8.
+std::string fromucs2(std::string_view id) {
+    std::string out;
+    for (size_t i = 0; i + 1 < id.size(); i += 2) {
+        unsigned c = static_cast<uint8_t>(id[i]) << 8 | static_cast<uint8_t>(id[i + 1]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += {static_cast<char>(0xc0 | c >> 6), static_cast<char>(0x80 | (c & 0x3f))};
+        } else {
+            out += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
+                    static_cast<char>(0x80 | (c & 0x3f))};
+        }
+    }
+    return out;
+}
+
+bool joliet(std::string_view d) {
+    std::string_view escapes = d.substr(kEscapesAt, 3);
+    return escapes == "%/@" || escapes == "%/C" || escapes == "%/E";
+}
+
+// The volume identifier, without the blanks (or NULs) that pad it: the
+// Joliet descriptor's when there is one, else the primary's.
+std::string volumeid(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(kFirstDescriptor * kSector);
+    std::string primary, supplementary;
+    for (std::string d(kSector, '\0'); in.read(d.data(), kSector) && d.compare(1, 5, "CD001") == 0;) {
+        uint8_t type = static_cast<uint8_t>(d[0]);
+        if (type == kTerminator) break;
+        if (type == kPrimary) primary = d.substr(kIdAt, kIdBytes);
+        if (type == kSupplementary && joliet(d)) supplementary = fromucs2(d.substr(kIdAt, kIdBytes));
+    }
+    std::string id = supplementary.empty() ? primary : supplementary;
+    size_t end = id.find_last_not_of(std::string(" \0", 2));
+    return id.substr(0, end == std::string::npos ? 0 : end + 1);
+}
+
+// The CD's tree by host names, each folder's entries in sorted order.
+struct Node {
+    struct Child {
+        std::unique_ptr<Node> folder;   // none for a file
+        Entry file;
+    };
+    std::map<std::string, Child> children;
+};
+
+Node& subfolder(Node& parent, const std::string& name) {
+    Node::Child& child = parent.children[name];
+    if (!child.folder) child.folder = std::make_unique<Node>();
+    return *child.folder;
+}
+
+std::vector<std::string> components(const std::string& path) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= path.size();) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The bytes of the entry being read, for its archive members.
+std::string entrybytes(archive* a, uint64_t size, std::string& fault) {
+    std::string bytes;
+    bytes.reserve(size);
+    char block[65536];
+    la_ssize_t n;
+    while ((n = archive_read_data(a, block, sizeof block)) > 0) bytes.append(block, static_cast<size_t>(n));
+    if (n < 0) fault = libraryfault(a);
+    return bytes;
+}
+
+// A file of the CD with its size, time and members.
+Entry cdfile(Medium& m, archive* a, archive_entry* entry, const std::string& name, const std::string& where) {
+    Entry e;
+    uint64_t size = static_cast<uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
+    e.size = clamp32(size);
+    if (size > e.size) m.warnings.push_back(where + ": size cut to 4294967295");
+    time_t mtime = archive_entry_mtime(entry);
+    struct tm t;
+    localtime_r(&mtime, &t);
+    setstamp(e, t);
+    // Named here for its extension, named again with its folder's others.
+    if (!splitname(dosname(name, NameUse::file).text, e) || !isarchive(e)) return e;
+    std::string fault;
+    try {
+        std::string bytes = entrybytes(a, size, fault);
+        if (fault.empty()) addmembers(m, e, bytes, where);
+    } catch (const std::bad_alloc&) {
+        fault = "not enough memory to read it";
+    }
+    if (!fault.empty()) m.warnings.push_back(where + ": cannot be read (" + fault + "), listed as a plain file");
+    return e;
+}
+
+// Every entry of the CD into `root`.
+void gather(Medium& m, archive* a, Node& root) {
+    archive_entry* entry;
+    int status;
+    while ((status = archive_read_next_header(a, &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
+        std::string where = archive_entry_pathname(entry) != nullptr ? archive_entry_pathname(entry) : "";
+        std::vector<std::string> parts = components(where);
+        if (parts.empty()) continue;
+        where = "/" + where;
+        Node* at = &root;
+        for (size_t i = 0; i + 1 < parts.size(); ++i) at = &subfolder(*at, parts[i]);
+        auto type = archive_entry_filetype(entry);
+        if (type == AE_IFDIR) {
+            subfolder(*at, parts.back());
+        } else if (type == AE_IFREG) {
+            at->children[parts.back()].file = cdfile(m, a, entry, parts.back(), where);
+        } else {
+            m.warnings.push_back(where + ": not a file or directory, left out");
+        }
+    }
+    if (status != ARCHIVE_EOF) throw Error("damaged CD image: " + libraryfault(a));
+}
+
+// The folder `node` at `path` into the medium, then its subdirectories,
+// each before the ones inside it.
+void takefolder(Medium& m, Node& node, const std::string& path, const std::string& host) {
+    size_t folder = m.folders.size();
+    m.folders.push_back(Folder{path, {}});
+    std::set<std::string> taken;
+    struct Subdir {
+        Node* node;
+        std::string dos, where;
+    };
+    std::vector<Subdir> subdirs;
+    for (auto& [name, child] : node.children) {
+        std::string where = host + "/" + name;
+        std::string dos = hostentryname(m.warnings, where, name, child.folder != nullptr, &taken, child.file);
+        if (dos.empty()) continue;
+        if (!child.folder) {
+            m.folders[folder].files.push_back(std::move(child.file));
+        } else if (inside(path, dos).size() > kPathLimit) {
+            m.warnings.push_back(where + ": path longer than 254 characters, left out");
+        } else {
+            subdirs.push_back(Subdir{child.folder.get(), dos, where});
+        }
+    }
+    for (const Subdir& sub : subdirs) takefolder(m, *sub.node, inside(path, sub.dos), sub.where);
+}
+
+}   // namespace
+
+Medium readiso(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    Medium m;
+    settotals(m, static_cast<uint64_t>(st.st_size), 0);
+    Utf8Names names;
+    ArchiveReader a = newreader();
+    archive_read_support_format_iso9660(a.get());
+    if (archive_read_open_filename(a.get(), path.c_str(), 65536) != ARCHIVE_OK) {
+        throw Error("not a CD image: " + libraryfault(a.get()));
+    }
+    Node root;
+    gather(m, a.get(), root);
+    m.volume = hostlabel(m.warnings, volumeid(path));
+    takefolder(m, root, "\\", "");
+    return m;
+}
+
+}   // namespace mkcat

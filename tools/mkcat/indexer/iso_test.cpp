@@ -1,0 +1,118 @@
+// mkcat index of CD images made by xorriso: the label, the image's size,
+// the folders and files with their names in DOS form, archive members.
+#include <cstring>
+
+#include "testsupport/indexfixture.h"
+
+namespace {
+
+using namespace indexbytes;
+
+class MkcatIso : public IndexTest {
+  protected:
+    void SetUp() override {
+        IndexTest::SetUp();
+        SKIP_WITHOUT_TOOL("xorriso", "xorriso");
+    }
+
+    const std::string arc = arcmember("CHESS.EXE", "chess", packeddate(1990, 1, 2), 0) + arcend();
+    const std::string lzh = lzh0member("SUB\\LIST.COM", "list", packeddate(1991, 2, 3), packedtime(4, 5, 6)) + lzhend();
+    const size_t arcsize = arc.size(), lzhsize = lzh.size();
+
+    // The tree of the CD in the folder CD, with times in UTC.
+    void tree() const {
+        const char* noon = "1995-06-15 12:00:00";
+        hostfile("CD/README.TXT", "read me", noon);
+        hostfile("CD/Long File Name.text", "long", noon);
+        hostfile("CD/GAMES/Deep Folder/café.txt", "cafe", noon);
+        hostfile("CD/GAMES/GAMES.ARC", arc, noon);
+        hostfile("CD/GAMES/TOOLS.LZH", lzh, noon);
+        hostfile("CD/DISK.IMD", "IMD", noon);
+        hostfile("CD/INNER.ISO", "", noon);
+        std::filesystem::create_directories(path("CD/UTIL"));
+    }
+
+    // xorriso's image of the folder CD with `options`.
+    void cd(const std::string& name, const std::string& options) const {
+        Run r = shell("xorriso -as mkisofs -quiet " + options + " -o '" + path(name) + "' '" + path("CD") + "'");
+        ASSERT_EQ(r.status, 0) << r.errors;
+    }
+
+    // The volume identifier of the primary descriptor replaced.
+    void primaryid(const std::string& name, const std::string& id) const {
+        std::string img = bytes(name);
+        std::string field = id;
+        field.resize(32, ' ');
+        img.replace(16 * 2048 + 40, 32, field);
+        putbytes(name, img);
+    }
+
+    Run index(const std::string& sources) const {
+        return shell("cd '" + dir + "' && TZ='CET-1CEST,M3.5.0,M10.5.0/3' '" + MKCAT_PATH + "' index OUT.DIR " +
+                     sources);
+    }
+};
+
+TEST_F(MkcatIso, JolietAndRockRidgeImagesAndPlainOnesGiveLabelsFoldersFilesAndMembers) {
+    tree();
+    cd("JR.ISO", "-J -R -V 'Café Games'");
+    primaryid("JR.ISO", "PRIMARY");   // the Joliet label comes first
+    cd("PLAIN.ISO", "--norock -V PLAIN_CD_1995");
+    Run r = index("JR.ISO PLAIN.ISO");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors,
+              "JR.ISO: CAF\xc3\x89 GAMES, 7 files, 3 subdirectories\n"
+              "PLAIN.ISO: PLAIN_CD_19, 7 files, 3 subdirectories\n");
+    load("C:\\OUT.DIR");
+    uint16_t day = packeddate(1995, 6, 15), hour = packedtime(14, 0, 0);
+    std::string size = std::to_string(bytes("JR.ISO").size()), indexed = std::to_string(today());
+    // One disk's files: the root's, then those of \GAMES and its folder.
+    auto files = [&](uint16_t disk, const char* longname, const char* cafe) {
+        uint16_t first = disk == 0 ? 0 : 9;   // the disk's first file
+        return line("DISK.IMD", day, hour, 3, disk, 0) + line("INNER.ISO", day, hour, 0, disk, 0) +
+               line(longname, day, hour, 4, disk, 0) + line("README.TXT", day, hour, 7, disk, 0) +
+               line("GAMES.ARC", day, hour, arcsize, disk, 1 + 3 * disk) +
+               line("CHESS.EXE", packeddate(1990, 1, 2), 0, 5, 0x8000 | disk, first + 4) +
+               line("TOOLS.LZH", day, hour, lzhsize, disk, 1 + 3 * disk) +
+               line("LIST.COM", packeddate(1991, 2, 3), packedtime(4, 5, 6), 4, 0x8000 | disk, first + 6) +
+               line(cafe, day, hour, 4, disk, 2 + 3 * disk);
+    };
+    EXPECT_EQ(dump(), "2 7 18\n[CAF\x90 GAMES ] " + size + " 0 7 3 " + indexed + " N\n[PLAIN_CD_19] " + size +
+                          " 0 7 3 " + indexed +
+                          " N\n0 \\\n0 \\GAMES\n0 \\GAMES\\DEEP FOL\n0 \\UTIL\n0 \\GAMES\n0 \\GAMES\\DEEP_FOL\n0 "
+                          "\\UTIL\n" +
+                          files(0, "LONG FIL.TEX", "CAF\x90.TXT") + files(1, "LONG_FIL.TEX", "CAF_.TXT"));
+}
+
+// An image of more than 4 GiB is stored capped, with nothing free; what
+// is not a CD image, or is cut short, is refused.
+TEST_F(MkcatIso, LargeImagesAreCappedAndDamagedOnesRefused) {
+    tree();
+    cd("BIG.ISO", "--norock -V BIG");
+    std::string whole = bytes("BIG.ISO");
+    std::filesystem::resize_file(path("BIG.ISO"), uint64_t{5} << 30);   // sparse, after the image's own end
+    Run r = index("BIG.ISO");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors,
+              "mkcat: BIG.ISO: disk of 5368709120 bytes (5368709120 in use) stored as 4294967295 bytes, 0 free\n"
+              "BIG.ISO: BIG, 7 files, 3 subdirectories\n");
+    load("C:\\OUT.DIR");
+    EXPECT_EQ(dump().substr(0, dump().find(" N\n")),
+              "1 4 9\n[BIG        ] 4294967295 0 7 3 " + std::to_string(today()));
+
+    putbytes("NOTCD.ISO", "not a CD\n");
+    putbytes("CUT.ISO", whole.substr(0, 24 * 2048));   // in the middle of its directories
+    const std::pair<const char*, const char*> cases[] = {
+        {"NOTCD.ISO", "mkcat: NOTCD.ISO: not a CD image: Unrecognized archive format\n"},
+        {"CUT.ISO", "mkcat: CUT.ISO: damaged CD image: Truncated input file"},
+    };
+    for (const auto& [name, error] : cases) {
+        std::filesystem::remove(path("OUT.DIR"));
+        r = index(name);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.errors.substr(0, std::strlen(error)), error);
+        EXPECT_FALSE(std::filesystem::exists(path("OUT.DIR")));
+    }
+}
+
+}   // namespace
