@@ -20,6 +20,13 @@ const char* categoryof(const FileRecord& f) { return conf.prcategory ? f.categor
 // Comment records have no ARC field, whatever their disk field says.
 bool showsarc(const FileRecord& f) { return conf.prarc && isarcmember(f) && f.name[0] != '\0'; }
 
+// The container of a member, printed "[NAME.EXT]" with its own
+// extension, or "[NAME]" when it has none.
+const FileRecord& holderof(uint32_t file) { return fileat(containerof(file)); }
+int holderwidth(const FileRecord& holder) {
+    return len(holder.name) + (holder.ext[0] != '\0' ? len(holder.ext) + 1 : 0) + 2;
+}
+
 // "%-*s": the text, then blanks up to the width.
 void leftfield(const char* text, int width) {
     slotput(text);
@@ -96,10 +103,15 @@ void volumeanddir(uint32_t file) {
         slotput(dirof(file));
     }
     if (showsarc(f)) {
+        const FileRecord& holder = holderof(file);
         if (!conf.prdir) slotput("  ");
         slotput("[");
-        slotput(fileat(containerof(file)).name);
-        slotput(".ARC]");
+        slotput(holder.name);
+        if (holder.ext[0] != '\0') {
+            slotput(".");
+            slotput(holder.ext);
+        }
+        slotput("]");
     }
 }
 
@@ -144,7 +156,7 @@ EntryPlan planentry(uint32_t file) {
     const FileRecord& f = fileat(file);
     int w = page.B;
     if (conf.prdir) w += len(dirof(file)) + 1;
-    if (showsarc(f)) w += len(fileat(containerof(file)).name) + 6 + (conf.prdir ? 0 : 2);
+    if (showsarc(f)) w += holderwidth(holderof(file)) + (conf.prdir ? 0 : 2);
     EntryPlan plan{static_cast<uint16_t>(w), false, false};
     if (conf.truncate) return plan;
     if (const char* c = commentof(f)) {

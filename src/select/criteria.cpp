@@ -1,5 +1,6 @@
 #include "select/criteria.h"
 
+#include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -15,6 +16,14 @@ void freecriteria() {
     for (CoreStr* pattern : {&criteria.subdir, &criteria.diskpat, &criteria.commentpat, &criteria.catpat,
                              &criteria.rejsubdir, &criteria.rejdisk, &criteria.rejcomment, &criteria.rejcat}) {
         pattern->reset();
+    }
+}
+
+void markcontainers() {
+    criteria.containers.reset();
+    for (uint32_t i = 0; i < catalogue.nf; ++i) {
+        uint32_t holder = containerof(i);
+        if (holder != kNoIndex) criteria.containers.set(holder);
     }
 }
 

@@ -6,6 +6,7 @@
 // the start of the next one).
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "dos/memory.h"
@@ -29,6 +30,7 @@ struct SelectionCriteria {
     CoreStr rejdisk;                // 13: blank-padded like diskpat
     CoreStr rejcomment;             // 14: none = leaves nothing out
     CoreStr rejcat;                 // 15: none = leaves nothing out
+    std::bitset<65536> containers;   // 10: the files that hold a member
 };
 
 extern SelectionCriteria criteria;
@@ -36,6 +38,10 @@ extern SelectionCriteria criteria;
 // The selection: the first nselected entries of worklist are file indices,
 // in catalogue order after a selection, in print order after sortfiles.
 extern uint16_t nselected;
+
+// Marks the files that hold at least one member in containers: option
+// 10 keeps them whatever their extension.
+void markcontainers();
 
 // Frees every list and pattern of the criteria and clears them.
 void freecriteria();

@@ -44,6 +44,7 @@ int dialog() {
     putstr(":\n", 1);
     if (readoptions(kOptionLine, criteria.options, &criteria.noptions) != 0) return 1;
     if (askoptions() != 0) return 1;
+    if (criteria.enabled[10]) markcontainers();
     return gather(rejectfile, "No files match selection criteria");
 }
 

@@ -156,4 +156,25 @@ TEST_F(FileSelectTest, TheQuestionsAndNoticesAsShown) {
     EXPECT_EQ(kept(), Indices({2, 10}));
 }
 
+// Option 10 keeps the containers of members whatever their extension,
+// found by the members' own pointers, and .ARC files without members.
+TEST_F(FileSelectTest, OnlyArchivesAndMembersKeepsEveryContainer) {
+    mkcat("ARCS.DIR", R"(
+disk WORK
+file GAMES.ZIP 100 1990-01-01                   # 0, the container of 5
+file PLAIN.ZIP 100 1990-01-01
+arc TOOLS.ARC 100 1990-01-01
+member A.COM 1 1990-01-01                       # 3
+file OLD.ARC 1 1990-01-01
+file DOOM.EXE 1 1990-01-01 disk=0x8000 dir=0    # 5, a member apart from its container
+file B.COM 1 1990-01-01
+file LOST.COM 1 1990-01-01 disk=0x8000 dir=99   # 7, a member of a container that is not there
+)");
+    load("C:\\ARCS.DIR");
+    EXPECT_EQ(select("10\r"), 0);
+    EXPECT_EQ(kept(), Indices({0, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(select("9,10\r"), 0);
+    EXPECT_EQ(kept(), Indices({0, 2, 4}));
+}
+
 }  // namespace

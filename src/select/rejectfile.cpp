@@ -30,7 +30,10 @@ bool droptext(const CoreStr& pattern, const char* text) {
     return pattern && text != nullptr && wildmatch(pattern.get(), text);
 }
 
-bool isarcfile(const FileRecord& f) { return isarcmember(f) || std::strcmp(f.ext, "ARC") == 0; }
+// Option 10: a member, an .ARC file or a file that holds members.
+bool isarcfile(uint16_t i, const FileRecord& f) {
+    return isarcmember(f) || std::strcmp(f.ext, "ARC") == 0 || criteria.containers.test(i);
+}
 
 // The tests of options 1 to 10, in order: true when one leaves the file out.
 bool narrowed(uint16_t i, const FileRecord& f) {
@@ -45,7 +48,7 @@ bool narrowed(uint16_t i, const FileRecord& f) {
     if (on[7] && (f.size < c.minsize || f.size > c.maxsize)) return true;
     if (on[8] && matchesany(conf.exceptlist, f)) return true;
     if (on[9] && isarcmember(f)) return true;
-    return on[10] && !isarcfile(f);
+    return on[10] && !isarcfile(i, f);
 }
 
 // The tests of options 11 to 15.
