@@ -16,7 +16,9 @@ namespace {
 const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" reads standard input)
        mkcat index DATABASE SOURCE...  a new catalogue of disks
        mkcat add DATABASE SOURCE...    disks added to a catalogue
-A SOURCE is a directory or a FAT12/FAT16 disk image, one disk each.
+A SOURCE is a directory or a disk image, one disk each: a CD image (.ISO),
+an ImageDisk image (.IMD) or a raw FAT12/FAT16 image (any other name).
+The members of .ARC, .ZIP, .LZH, .LHA and .RAR files are catalogued too.
 
 One entry per line; "#" starts a comment. Words are separated by blanks;
 "quotes" group blanks and allow \\ \" \n \r \t \xNN; a backslash outside

@@ -135,8 +135,8 @@ TEST_F(MkcatArchive, DamagedAndEncryptedArchivesAndImagesInsideADiskArePlainFile
     image("DISK.IMG", "-n INNER", 360);
     std::string inner = bytes("DISK.IMG").substr(0, 4096);
     std::filesystem::create_directories(path("FLOPPY"));
-    zip("FLOPPY/GOOD.ZIP", "[(I('A.TXT', (1990, 1, 2, 3, 4, 6)), b'abc')]");
-    std::string good = bytes("FLOPPY/GOOD.ZIP"), locked = good;
+    std::string good = zipstored({{"A.TXT", "abc", packeddate(1990, 1, 2), packedtime(3, 4, 6)}}), locked = good;
+    hostfile("FLOPPY/GOOD.ZIP", good, "1996-01-01 00:00:00");
     locked[6] |= 1;   // the flag of encryption, in the local and the central header
     locked[locked.find("PK\1\2") + 8] |= 1;
     std::string lzh = lzh2member("", "A.TXT", "abc", 0) + lzhend(), badcrc = lzh;
