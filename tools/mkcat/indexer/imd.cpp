@@ -8,7 +8,7 @@
 // data or, compressed, one byte that fills the sector. The sectors go to
 // their places by cylinder, head and number in a raw image, which the FAT
 // reader reads. Every length is checked against what is left.
-#include <map>
+#include <set>
 
 #include "mkcat/indexer/medium.h"
 
@@ -111,11 +111,10 @@ Geometry geometry(const std::vector<Track>& tracks) {
     const Track& first = tracks.front();
     Geometry g{static_cast<uint32_t>(first.sectors.size()), first.size, 1, 0, 0xff};
     for (const Sector& s : first.sectors) g.lowest = std::min(g.lowest, s.number);
-    std::map<std::pair<uint8_t, uint8_t>, bool> placed;
+    std::set<std::pair<uint8_t, uint8_t>> placed;
     for (const Track& t : tracks) {
         checktrack(g, t);
-        if (placed[{t.cylinder, t.head}]) throw Error(t.name + ": a second time");
-        placed[{t.cylinder, t.head}] = true;
+        if (!placed.insert({t.cylinder, t.head}).second) throw Error(t.name + ": a second time");
         g.heads = std::max<uint32_t>(g.heads, t.head + 1u);
         g.cylinders = std::max<uint32_t>(g.cylinders, t.cylinder + 1u);
     }

@@ -16,8 +16,7 @@ std::string libraryfault(archive* a) {
     return why != nullptr ? why : "unreadable";
 }
 
-// Without a UTF-8 locale on the system the process's own one stays, and
-// the library passes the bytes it cannot convert as they are.
+// Without a UTF-8 locale on the system the process's own one stays.
 Utf8Names::Utf8Names() : utf8_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {
     if (utf8_ != nullptr) before_ = uselocale(utf8_);
 }
