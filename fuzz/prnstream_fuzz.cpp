@@ -17,7 +17,7 @@ bool on_the_sheet(const Glyph& g, const Paper& paper) {
            g.y + g.height <= bottom;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

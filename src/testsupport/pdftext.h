@@ -118,7 +118,8 @@ class PdfTest : public testing::Test {
 
     // Page 1 at `dpi` dots per inch.
     GreyImage first_page_image(const std::string& pdf, int dpi) const {
-        output("pdftoppm -gray -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile '" + pdf + "' '" + path("page") + "'");
+        output("pdftoppm -gray -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile '" + pdf + "' '" + path("page") +
+               "'");
         std::istringstream in(bytes("page.pgm"));
         std::string magic;
         int maxval = 0;

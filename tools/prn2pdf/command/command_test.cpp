@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "testsupport/escp.h"
 #include "testsupport/pdftext.h"
 
 namespace {
@@ -18,10 +19,12 @@ class Prn2pdf : public PdfTest {
   protected:
     std::string errors;   // what the last run wrote on standard error
 
-    // prn2pdf run by the shell with `arguments` (quoted as needed) and
-    // its standard error collected; the exit status.
-    int prn2pdf(const std::string& arguments) {
-        std::string command = std::string("'") + PRN2PDF_PATH + "' " + arguments + " 2>'" + path("errors") + "'";
+    // prn2pdf run by the shell with `arguments` (quoted as needed), in
+    // the environment with the `settings` ("NAME=value ...") and its
+    // standard error collected; the exit status.
+    int prn2pdf(const std::string& arguments, const std::string& settings = "") {
+        std::string command =
+            settings + " '" + std::string(PRN2PDF_PATH) + "' " + arguments + " 2>'" + path("errors") + "'";
         int status = std::system(command.c_str());
         errors = bytes("errors");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -36,9 +39,8 @@ class Prn2pdf : public PdfTest {
 TEST_F(Prn2pdf, ReadsAFileOrStandardInputAndWritesAFileOrStandardOutput) {
     putbytes("in.prn", "page one\fpage two\f");
     const std::string in = "'" + path("in.prn") + "'", out = "'" + path("out.pdf") + "'";
-    for (const std::string& arguments :
-         {"-o " + out + " " + in, "-o " + out + " < " + in, "-o " + out + " - < " + in, in + " > " + out,
-          "< " + in + " > " + out, "-o - " + in + " > " + out}) {
+    for (const std::string& arguments : {"-o " + out + " " + in, "-o " + out + " < " + in, "-o " + out + " - < " + in,
+                                         in + " > " + out, "< " + in + " > " + out, "-o - " + in + " > " + out}) {
         std::filesystem::remove(path("out.pdf"));
         ASSERT_EQ(prn2pdf(arguments), 0) << arguments << "\n" << errors;
         EXPECT_EQ(errors, "") << arguments;
@@ -47,15 +49,17 @@ TEST_F(Prn2pdf, ReadsAFileOrStandardInputAndWritesAFileOrStandardOutput) {
 }
 
 TEST_F(Prn2pdf, PaperIsLetterOrA4) {
-    for (auto [option, size] : {std::pair{"", "612 x 792 pts (letter)"}, {"--paper letter", "612 x 792 pts (letter)"},
-                                {"--paper a4", "595.276 x 841.89 pts (A4)"}, {"--paper=a4", "595.276 x 841.89 pts (A4)"}}) {
+    for (auto [option, size] : {std::pair{"", "612 x 792 pts (letter)"},
+                                {"--paper letter", "612 x 792 pts (letter)"},
+                                {"--paper a4", "595.276 x 841.89 pts (A4)"},
+                                {"--paper=a4", "595.276 x 841.89 pts (A4)"}}) {
         ASSERT_EQ(print("A", option), 0) << errors;
         EXPECT_EQ(info(path("out.pdf"), "Page size"), size) << option;
     }
 }
 
 TEST_F(Prn2pdf, Utf8StreamsOnlyWithTheOption) {
-    const std::string stream = "\x1b@\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 caf\xc3\xa9 \xb3";
+    const std::string stream = esc("@") + "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 caf\xc3\xa9 \xb3";
     ASSERT_EQ(print(stream, "--utf-8"), 0) << errors;
     EXPECT_EQ(page_texts(path("out.pdf")), std::vector<std::string>{"┌─┐ café │\n"});
     ASSERT_EQ(print(stream), 0) << errors;
@@ -64,7 +68,7 @@ TEST_F(Prn2pdf, Utf8StreamsOnlyWithTheOption) {
 
 TEST_F(Prn2pdf, StreamThatPrintsNothingWritesNoPdf) {
     putbytes("out.pdf", "kept");
-    for (const std::string& nothing : {""s, "\f"s, "\x1b@\x0f\x1b" "0\r\n   \f\x1b@"s}) {
+    for (const std::string& nothing : {""s, "\f"s, esc("@") + "\x0f" + esc("0") + "\r\n   \f" + esc("@")}) {
         EXPECT_EQ(print(nothing), 1);
         EXPECT_EQ(errors, "prn2pdf: the stream prints nothing; no PDF written\n");
         EXPECT_EQ(bytes("out.pdf"), "kept");
@@ -72,7 +76,7 @@ TEST_F(Prn2pdf, StreamThatPrintsNothingWritesNoPdf) {
 }
 
 TEST_F(Prn2pdf, UnknownCommandsAreNamedOnceWithTheirOffset) {
-    ASSERT_EQ(print("A\x1bzB\x1b(C\x1bzD"), 0);
+    ASSERT_EQ(print("A" + esc("zB") + esc("(C") + esc("zD")), 0);
     EXPECT_EQ(errors,
               "prn2pdf: offset 1: unknown command ESC 7Ah, skipped here and after\n"
               "prn2pdf: offset 4: unknown command ESC 28h, skipped here and after\n");
@@ -99,8 +103,10 @@ TEST_F(Prn2pdf, FilesThatCannotBeReadOrWrittenAreNamed) {
 }
 
 TEST_F(Prn2pdf, UsageFaultsAreNamedWithTheUsage) {
-    for (auto [arguments, fault] : {std::pair{"-x", "unknown option -x"}, {"--paper legal", "--paper takes letter or a4"},
-                                    {"--paper", "--paper takes letter or a4"}, {"-o", "-o needs a file name"},
+    for (auto [arguments, fault] : {std::pair{"-x", "unknown option -x"},
+                                    {"--paper legal", "--paper takes letter or a4"},
+                                    {"--paper", "--paper takes letter or a4"},
+                                    {"-o", "-o needs a file name"},
                                     {"a.prn b.prn", "one input file at most"}}) {
         EXPECT_EQ(prn2pdf(arguments), 2) << arguments;
         EXPECT_EQ(errors.substr(0, errors.find('\n')), std::string("prn2pdf: ") + fault);
@@ -109,6 +115,25 @@ TEST_F(Prn2pdf, UsageFaultsAreNamedWithTheUsage) {
     }
     EXPECT_EQ(prn2pdf("--help > '" + path("help") + "'"), 0);
     EXPECT_EQ(bytes("help").rfind("usage: prn2pdf ", 0), 0u);
+}
+
+TEST_F(Prn2pdf, FontThatIsMissingIsNamed) {
+    // Fontconfig told to find no font at all, then every font of the
+    // DejaVu package but DejaVu Sans Mono.
+    const std::string cache = "<cachedir>" + path("cache") + "</cachedir>";
+    putbytes("none.conf", "<fontconfig>" + cache + "</fontconfig>");
+    putbytes("other.conf",
+             "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><selectfont><rejectfont>"
+             "<glob>*/DejaVuSansMono*</glob></rejectfont></selectfont>" +
+                 cache + "</fontconfig>");
+    putbytes("in.prn", "A");
+    const std::string run = "-o '" + path("out.pdf") + "' '" + path("in.prn") + "'";
+    EXPECT_EQ(prn2pdf(run, "FONTCONFIG_FILE='" + path("none.conf") + "'"), 1);
+    EXPECT_EQ(errors, "prn2pdf: no font found; install DejaVu Sans Mono (fonts-dejavu-core)\n");
+    EXPECT_FALSE(std::filesystem::exists(path("out.pdf")));
+    EXPECT_EQ(prn2pdf(run, "FONTCONFIG_FILE='" + path("other.conf") + "'"), 0);
+    EXPECT_EQ(errors.rfind("prn2pdf: font DejaVu Sans Mono not found, drawing with DejaVu ", 0), 0u) << errors;
+    EXPECT_NE(errors.find(": box lines may not join\n"), std::string::npos) << errors;
 }
 
 TEST_F(Prn2pdf, RandomBytesGiveAPdf) {
@@ -121,4 +146,4 @@ TEST_F(Prn2pdf, RandomBytesGiveAPdf) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -15,7 +15,7 @@ bool read_all(FILE* in, std::string& bytes) {
     return !std::ferror(in);
 }
 
-}  // namespace
+}   // namespace
 
 std::optional<std::string> read_stream(const std::string& name) {
     FILE* in = name.empty() ? stdin : std::fopen(name.c_str(), "rb");
@@ -29,4 +29,4 @@ std::optional<std::string> read_stream(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

@@ -10,4 +10,4 @@ namespace prn2pdf {
 // on standard error, when it cannot be read.
 std::optional<std::string> read_stream(const std::string& name);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

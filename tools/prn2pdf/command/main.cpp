@@ -23,13 +23,19 @@ void warn_unknown(const Document& doc) {
     }
 }
 
-// Without the font the box-drawing characters need not join.
-void warn_font() {
+// Without the font the box-drawing characters need not join; without any
+// font nothing would show. False when there is none.
+bool check_font() {
     std::string used = font_in_use();
+    if (used.empty()) {
+        std::fprintf(stderr, "prn2pdf: no font found; install %s (fonts-dejavu-core)\n", kFontFamily);
+        return false;
+    }
     if (used != kFontFamily) {
         std::fprintf(stderr, "prn2pdf: font %s not found, drawing with %s: box lines may not join\n", kFontFamily,
-                     used.empty() ? "none" : used.c_str());
+                     used.c_str());
     }
+    return true;
 }
 
 int run(const Options& options) {
@@ -43,12 +49,11 @@ int run(const Options& options) {
         std::fputs("prn2pdf: the stream prints nothing; no PDF written\n", stderr);
         return 1;
     }
-    warn_font();
-    return write_pdf(doc, options.paper, options.output) ? 0 : 1;
+    return check_font() && write_pdf(doc, options.paper, options.output) ? 0 : 1;
 }
 
-}  // namespace
-}  // namespace prn2pdf
+}   // namespace
+}   // namespace prn2pdf
 
 int main(int argc, char** argv) {
     std::string error;

@@ -29,7 +29,7 @@ std::optional<std::string> value(const std::vector<std::string>& args, size_t& i
 // "-" stands for standard input or output.
 std::string file_name(const std::string& arg) { return arg == "-" ? "" : arg; }
 
-}  // namespace
+}   // namespace
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -62,4 +62,4 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     return options;
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

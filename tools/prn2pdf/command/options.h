@@ -24,4 +24,4 @@ struct Options {
 // fault in `error`, when they are not understood.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

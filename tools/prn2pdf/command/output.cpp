@@ -25,7 +25,7 @@ std::string render_to(const Document& doc, const Paper& paper, FILE* out, int& f
     return failure;
 }
 
-}  // namespace
+}   // namespace
 
 bool write_pdf(const Document& doc, const Paper& paper, const std::string& name) {
     const char* shown = name.empty() ? "standard output" : name.c_str();
@@ -45,4 +45,4 @@ bool write_pdf(const Document& doc, const Paper& paper, const std::string& name)
     return false;
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

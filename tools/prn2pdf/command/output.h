@@ -13,4 +13,4 @@ namespace prn2pdf {
 // written whole.
 bool write_pdf(const Document& doc, const Paper& paper, const std::string& name);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

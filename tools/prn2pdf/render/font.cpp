@@ -32,4 +32,4 @@ std::string font_in_use() {
     return family ? family : "";
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

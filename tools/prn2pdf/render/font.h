@@ -26,4 +26,4 @@ Context unhinted_context(cairo_t* cr);
 // one where that is not installed.
 std::string font_in_use();
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

@@ -30,4 +30,4 @@ using Context = std::unique_ptr<PangoContext, ReleaseObject<PangoContext>>;
 using Layout = std::unique_ptr<PangoLayout, ReleaseObject<PangoLayout>>;
 using Font = std::unique_ptr<PangoFont, ReleaseObject<PangoFont>>;
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

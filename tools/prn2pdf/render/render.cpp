@@ -62,7 +62,7 @@ void draw(cairo_t* cr, PangoLayout* layout, const Glyph& g) {
     cairo_restore(cr);
 }
 
-}  // namespace
+}   // namespace
 
 std::string render_pdf(const Document& doc, const Paper& paper, const PdfWriter& write) {
     Sink sink{write};
@@ -81,4 +81,4 @@ std::string render_pdf(const Document& doc, const Paper& paper, const PdfWriter&
     return status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

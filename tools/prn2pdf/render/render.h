@@ -19,4 +19,4 @@ using PdfWriter = std::function<bool(const unsigned char* data, size_t size)>;
 // written, else what went wrong.
 std::string render_pdf(const Document& doc, const Paper& paper, const PdfWriter& write);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

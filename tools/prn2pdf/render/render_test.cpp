@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "prn2pdf/stream/stream.h"
+#include "testsupport/escp.h"
 #include "testsupport/pdftext.h"
 
 namespace prn2pdf {
@@ -21,9 +22,11 @@ class RenderTest : public PdfTest {
     std::string pdf_of(std::string_view stream, const Paper& paper = kLetter, Charset charset = Charset::cp437) {
         std::string pdf = path("out.pdf");
         std::ofstream out(pdf, std::ios::binary);
-        std::string failure = render_pdf(print_stream(stream, paper, charset), paper, [&](const unsigned char* data, size_t size) {
-            return static_cast<bool>(out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size)));
-        });
+        std::string failure =
+            render_pdf(print_stream(stream, paper, charset), paper, [&](const unsigned char* data, size_t size) {
+                return static_cast<bool>(
+                    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size)));
+            });
         EXPECT_EQ(failure, "");
         return pdf;
     }
@@ -39,16 +42,16 @@ constexpr double kPoint = 0.1;   // what pdftotext's boxes may be off by
 
 TEST_F(RenderTest, LineOfCharactersIsAsWideAsItsPitchMakesIt) {
     struct Case {
-        std::string_view mode;
+        std::string mode;
         int characters;
         double inches;
     };
     const Case cases[] = {
-        {""sv, 80, 8.0},                // 10 cpi
-        {"\x1bM"sv, 80, 80 / 12.0},     // 12 cpi
-        {"\x0f"sv, 80, 80 * 7 / 120.0}, // 17.14 cpi
-        {"\x1bW\x01"sv, 40, 8.0},       // double width
-        {"\x0e"sv, 40, 8.0},
+        {"", 80, 8.0},                  // 10 cpi
+        {esc("M"), 80, 80 / 12.0},      // 12 cpi
+        {"\x0f", 80, 80 * 7 / 120.0},   // 17.14 cpi
+        {esc("W\x01"), 40, 8.0},        // double width
+        {"\x0e", 40, 8.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.mode)));
@@ -62,11 +65,11 @@ TEST_F(RenderTest, LineOfCharactersIsAsWideAsItsPitchMakesIt) {
 
 TEST_F(RenderTest, LinesAreTheirSpacingApartAndAsHigh) {
     struct Case {
-        std::string_view spacing;
+        std::string spacing;
         double points;
     };
     const Case cases[] = {
-        {"\x1b" "0"sv, 9}, {"\x1b" "2"sv, 12}, {"\x1b" "1"sv, 7}, {"\x1b" "3\x36"sv, 18}, {"\x1b" "A\x0a"sv, 10},
+        {esc("0"), 9}, {esc("2"), 12}, {esc("1"), 7}, {esc("3\x36"), 18}, {esc("A\x0a"), 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.spacing)));
@@ -93,10 +96,11 @@ TEST_F(RenderTest, PageForEachFormFeedOnThePaperChosen) {
 
 // A cover as the example profile prints it: reset, condensed, 8 lines per
 // inch, a margin of 4, then the box of PC line-drawing characters.
-const std::string kCover =
-    "\x1b@\x0f\x1b" "0"s "    \xda\xc4\xc4\xc4\xc4\xc4\xc4\xbf\r\n"
-    "    \xb3 DISK \xb3\r\n"
-    "    \xc0\xc4\xc4\xc4\xc4\xc4\xc4\xd9\r\n\f\x1b@";
+const std::string kCover = esc("@") + "\x0f" + esc("0") +
+                           "    \xda\xc4\xc4\xc4\xc4\xc4\xc4\xbf\r\n"
+                           "    \xb3 DISK \xb3\r\n"
+                           "    \xc0\xc4\xc4\xc4\xc4\xc4\xc4\xd9\r\n\f" +
+                           esc("@");
 
 TEST_F(RenderTest, ControlCodesNeverPrintAndBoxCharactersDo) {
     // pdftotext -layout leaves out the margin that all lines share.
@@ -127,11 +131,11 @@ bool dark_along(const GreyImage& image, int fixed, int from, int to, bool across
 
 TEST_F(RenderTest, BoxLinesJoinAcrossCellsAndLines) {
     struct Case {
-        std::string_view mode;
+        std::string mode;
         int width, height;   // of a cell, in 1/120 and 1/216 in
     };
     const int dpi = 300;
-    for (Case c : {Case{""sv, 12, 36}, {"\x0f\x1b" "0"sv, 7, 27}, {"\x1bW\x01\x1b" "3\x50"sv, 24, 80}}) {
+    for (const Case& c : {Case{"", 12, 36}, {"\x0f" + esc("0"), 7, 27}, {esc("W\x01") + esc("3\x50"), 24, 80}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.mode)));
         GreyImage image = first_page_image(
             pdf_of(std::string(c.mode) + "\xda\xc4\xc4\xc4\xbf\n\xb3   \xb3\n\xb3   \xb3\n\xc0\xc4\xc4\xc4\xd9"), dpi);
@@ -154,7 +158,7 @@ TEST_F(RenderTest, BoxLinesJoinAcrossCellsAndLines) {
 }
 
 TEST_F(RenderTest, UnderlineRunsUnderBlanksFromCellToCell) {
-    GreyImage image = first_page_image(pdf_of("\x1b-\x01     \x1b-\x00     "sv), 300);
+    GreyImage image = first_page_image(pdf_of(esc("-\x01") + "     " + esc("-\x00"sv) + "     "), 300);
     // Five cells of 0.1 in from the margin, 1/6 in high: a line through all
     // of them, and nothing under the five blanks after.
     int underline = -1;
@@ -167,18 +171,22 @@ TEST_F(RenderTest, UnderlineRunsUnderBlanksFromCellToCell) {
 
 TEST_F(RenderTest, StylesPrintInTheirFaces) {
     EXPECT_EQ(fonts(pdf_of("plain"sv)).find("Bold"), std::string::npos);
-    std::string faces = fonts(pdf_of("plain \x1b" "Ebold\x1b" "F \x1b" "Gdouble\x1bH \x1b" "4italic \x1b" "E both"sv));
-    for (const char* face : {"DejaVuSansMono ", "DejaVuSansMono-Bold ", "DejaVuSansMono-Oblique ", "DejaVuSansMono-BoldOblique "}) {
+    std::string faces = fonts(pdf_of("plain " + esc("E") + "bold" + esc("F") + " " + esc("G") + "double" + esc("H") +
+                                     " " + esc("4") + "italic " + esc("E") + "both"));
+    for (const char* face :
+         {"DejaVuSansMono ", "DejaVuSansMono-Bold ", "DejaVuSansMono-Oblique ", "DejaVuSansMono-BoldOblique "}) {
         EXPECT_NE(faces.find(face), std::string::npos) << face << " not in\n" << faces;
     }
 }
 
 TEST_F(RenderTest, CharactersWithoutWidthLeaveAValidPdf) {
-    std::string pdf = pdf_of("a\xe2\x80\x8b" "b\xcc\x81" "c\xe2\x80\xa8" "d\xef\xbb\xbf" "e"sv, kLetter, Charset::utf8);
+    // A zero-width space, a lone combining accent, a line separator and a
+    // byte-order mark between letters.
+    std::string pdf = pdf_of("a\u200bb\u0301c\u2028d\ufeffe", kLetter, Charset::utf8);
     EXPECT_EQ(info(pdf, "Pages"), "1");
     std::string text = page_texts(pdf).at(0);
     for (const char* letter : {"a", "b", "c", "d", "e"}) EXPECT_NE(text.find(letter), std::string::npos) << text;
 }
 
-}  // namespace
-}  // namespace prn2pdf
+}   // namespace
+}   // namespace prn2pdf

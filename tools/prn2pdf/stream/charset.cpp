@@ -37,7 +37,7 @@ bool is_c1_control(std::string_view sequence) {
     return sequence.size() == 2 && byte_at(sequence, 0) == 0xc2 && byte_at(sequence, 1) < 0xa0;
 }
 
-}  // namespace
+}   // namespace
 
 Character character_at(std::string_view stream, size_t at, Charset charset) {
     uint8_t b = byte_at(stream, at);
@@ -48,4 +48,4 @@ Character character_at(std::string_view stream, size_t at, Charset charset) {
     return {is_c1_control(sequence) ? std::string() : std::string(sequence), n};
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

@@ -23,4 +23,4 @@ struct Character {
 // (U+0080-U+009F) print nothing.
 Character character_at(std::string_view stream, size_t at, Charset charset);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

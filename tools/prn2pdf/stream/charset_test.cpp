@@ -29,19 +29,19 @@ TEST(Charset, Utf8SequencesAreOneCharacterAndStrayBytesPcOnes) {
     };
     const Case cases[] = {
         {"a\xe2\x94\x82\xc3\xa9\xf0\x9f\x98\x80"sv, "a/│/é/😀"},
-        {"\xb3\xc4"sv, "│/─"},                           // the profile's bytes as they stand
-        {"\xc0\x80"sv, "└/Ç"},                           // overlong
+        {"\xb3\xc4"sv, "│/─"},   // the profile's bytes as they stand
+        {"\xc0\x80"sv, "└/Ç"},   // overlong
         {"\xe0\x80\x80"sv, "α/Ç/Ç"},
-        {"\xed\xa0\x80"sv, "φ/á/Ç"},                     // a surrogate
-        {"\xf4\x90\x80\x80"sv, "⌠/É/Ç/Ç"},               // past U+10FFFF
-        {"\xe2\x94"sv, "Γ/ö"},                           // cut short at the end
-        {"\xe2" "A"sv, "Γ/A"},
-        {"\xc2\x85" "x\xc2\xa0"sv, "/x/\u00a0"},         // a C1 control prints nothing
+        {"\xed\xa0\x80"sv, "φ/á/Ç"},         // a surrogate
+        {"\xf4\x90\x80\x80"sv, "⌠/É/Ç/Ç"},   // past U+10FFFF
+        {"\xe2\x94"sv, "Γ/ö"},               // cut short at the end
+        {"\xe2z"sv, "Γ/z"},
+        {"\xc2\x85z\xc2\xa0"sv, "/z/\u00a0"},   // a C1 control prints nothing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(characters(c.stream, Charset::utf8), c.shown) << testing::PrintToString(std::string(c.stream));
     }
 }
 
-}  // namespace
-}  // namespace prn2pdf
+}   // namespace
+}   // namespace prn2pdf

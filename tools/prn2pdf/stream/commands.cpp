@@ -26,20 +26,26 @@ size_t through_nul(std::string_view s, size_t at, size_t from) {
     return (nul == std::string_view::npos ? s.size() : nul + 1) - at;
 }
 
-// The fixed part's length plus the data's, before the cut at the end.
-size_t full_length(std::string_view s, size_t at) {
+}   // namespace
+
+size_t command_length(std::string_view s, size_t at) {
+    if (at + 1 >= s.size()) return 0;
     char c = s[at + 1];
     if (among(kNoParameter, c)) return 2;
     if (among(kOneParameter, c)) return 3;
     if (among(kTwoParameters, c)) return 4;
     switch (c) {
         case 'C': return byte_at(s, at + 2) == 0 ? 4 : 3;   // in inches: NUL n; in lines: n
-        case 'K': case 'L': case 'Y': case 'Z': return 4 + count_at(s, at + 2);
+        case 'K':
+        case 'L':
+        case 'Y':
+        case 'Z': return 4 + count_at(s, at + 2);
         case '*': return 5 + count_at(s, at + 3);       // m nL nH, a byte a column
         case '^': return 5 + 2 * count_at(s, at + 3);   // m nL nH, two bytes a column
-        case 'B': case 'D': return through_nul(s, at, at + 2);
-        case 'b': return through_nul(s, at, at + 3);    // the channel, then the stops
-        case ':': return 5;                             // NUL n NUL
+        case 'B':
+        case 'D': return through_nul(s, at, at + 2);
+        case 'b': return through_nul(s, at, at + 3);   // the channel, then the stops
+        case ':': return 5;                            // NUL n NUL
         case '&': {
             // NUL first last, then per character an attribute byte and 11 columns.
             size_t first = byte_at(s, at + 3), last = byte_at(s, at + 4);
@@ -49,11 +55,4 @@ size_t full_length(std::string_view s, size_t at) {
     }
 }
 
-}  // namespace
-
-size_t command_length(std::string_view stream, size_t at) {
-    if (at + 1 >= stream.size()) return 0;
-    return std::min(full_length(stream, at), stream.size() - at);
-}
-
-}  // namespace prn2pdf
+}   // namespace prn2pdf

@@ -19,8 +19,8 @@ constexpr int kStepsPerInchDown = 216;
 enum Style : uint8_t { kBold = 1, kItalic = 2, kUnderline = 4 };
 
 struct Glyph {
-    std::string text;    // one character, UTF-8
-    int x = 0, y = 0;    // the cell's top left, from the printing area's top left
+    std::string text;   // one character, UTF-8
+    int x = 0, y = 0;   // the cell's top left, from the printing area's top left
     int width = 0, height = 0;
     uint8_t style = 0;   // Style bits
 };
@@ -41,4 +41,4 @@ struct Document {
     std::vector<UnknownCommand> unknown;   // the first of each command byte
 };
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

@@ -38,7 +38,7 @@ void place(Printer& p, const std::string& text, int width) {
     p.doc.pages.back().glyphs.push_back(Glyph{text, p.x, p.y, width, m.spacing, style(m)});
 }
 
-}  // namespace
+}   // namespace
 
 Printer::Printer(const Paper& sheet) : paper(sheet) { reset(*this); }
 
@@ -90,4 +90,4 @@ void set_form_length(Printer& p, int length) {
     p.form_top = p.y;
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

@@ -14,8 +14,8 @@ struct Modes {
     bool elite = false, condensed = false;
     bool wide = false, wide_line = false;   // double width: until cancelled, for this line
     bool bold = false, doublestrike = false, underline = false, italic = false;
-    int spacing = kStepsPerInchDown / 6;    // line spacing
-    int form_length = 0;                    // the paper's height unless set
+    int spacing = kStepsPerInchDown / 6;   // line spacing
+    int form_length = 0;                   // the paper's height unless set
 };
 
 struct Printer {
@@ -23,8 +23,8 @@ struct Printer {
 
     Paper paper;
     Modes modes;
-    int x = 0, y = 0;     // the print position on the page
-    int form_top = 0;     // where the form began on this page
+    int x = 0, y = 0;   // the print position on the page
+    int form_top = 0;   // where the form began on this page
     bool page_open = false;
     Document doc;
 };
@@ -52,4 +52,4 @@ void tab(Printer& p);
 // A page length of `length` steps from the current line on; none is ignored.
 void set_form_length(Printer& p, int length);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

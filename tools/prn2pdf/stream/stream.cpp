@@ -18,9 +18,8 @@ std::optional<bool> switch_value(uint8_t n) {
     return std::nullopt;
 }
 
-void set_switch(bool& mode, std::string_view parameters) {
-    if (parameters.empty()) return;
-    if (auto on = switch_value(static_cast<uint8_t>(parameters[0]))) mode = *on;
+void set_switch(bool& mode, uint8_t n) {
+    if (auto on = switch_value(n)) mode = *on;
 }
 
 // ESC !: pitch and styles at once, a bit for each.
@@ -36,7 +35,6 @@ void master_select(Modes& m, uint8_t n) {
 
 // ESC C n: n lines of the spacing in force; ESC C NUL n: n inches.
 void page_length(Printer& p, std::string_view parameters) {
-    if (parameters.empty()) return;
     uint8_t n = static_cast<uint8_t>(parameters.back());
     if (parameters.size() == 1 && n <= 127) set_form_length(p, n * p.modes.spacing);
     if (parameters.size() == 2 && n <= 22) set_form_length(p, n * kStepsPerInchDown);
@@ -59,33 +57,33 @@ void control(Printer& p, uint8_t b) {
     }
 }
 
-// The commands that change what or where the printer prints; the others
-// are consumed and do nothing here.
+// The commands that change what or where the printer prints, with all
+// their parameters; the others are consumed and do nothing here.
 void command(Printer& p, char c, std::string_view parameters) {
     Modes& m = p.modes;
     uint8_t n = parameters.empty() ? 0 : static_cast<uint8_t>(parameters[0]);
-    bool given = !parameters.empty();
     switch (c) {
         case '@': reset(p); break;
-        case 0x0e: case 0x0f: control(p, static_cast<uint8_t>(c)); break;   // ESC SO, ESC SI: as SO, SI
+        case 0x0e: control(p, 0x0e); break;   // ESC SO as SO
+        case 0x0f: control(p, 0x0f); break;   // ESC SI as SI
         case 'M': m.elite = true; break;
         case 'P': m.elite = false; break;
         case 'W':
-            set_switch(m.wide, parameters);
+            set_switch(m.wide, n);
             if (!m.wide) m.wide_line = false;
             break;
-        case '!': if (given) master_select(m, n); break;
+        case '!': master_select(m, n); break;
         case '0': m.spacing = kStepsPerInchDown / 8; break;
         case '2': m.spacing = kStepsPerInchDown / 6; break;
         case '1': m.spacing = 7 * kStepsPerInchDown / 72; break;
-        case '3': if (given) m.spacing = n; break;
-        case 'A': if (given) m.spacing = n * kStepsPerInchDown / 72; break;
+        case '3': m.spacing = n; break;
+        case 'A': m.spacing = n * kStepsPerInchDown / 72; break;
         case 'C': page_length(p, parameters); break;
         case 'E': m.bold = true; break;
         case 'F': m.bold = false; break;
         case 'G': m.doublestrike = true; break;
         case 'H': m.doublestrike = false; break;
-        case '-': set_switch(m.underline, parameters); break;
+        case '-': set_switch(m.underline, n); break;
         case '4': m.italic = true; break;
         case '5': m.italic = false; break;
         default: break;
@@ -93,12 +91,13 @@ void command(Printer& p, char c, std::string_view parameters) {
 }
 
 void report_unknown(Document& doc, uint8_t c, size_t at) {
-    bool reported = std::any_of(doc.unknown.begin(), doc.unknown.end(),
-                                [c](const UnknownCommand& u) { return u.command == c; });
+    bool reported =
+        std::any_of(doc.unknown.begin(), doc.unknown.end(), [c](const UnknownCommand& u) { return u.command == c; });
     if (!reported) doc.unknown.push_back({c, at});
 }
 
-// The ESC command at `at`; where the next one begins.
+// The ESC command at `at`; where the next one begins. A command cut short
+// by the end of the stream does nothing.
 size_t escape(Printer& p, std::string_view s, size_t at) {
     if (at + 1 >= s.size()) return s.size();
     size_t length = command_length(s, at);
@@ -106,11 +105,12 @@ size_t escape(Printer& p, std::string_view s, size_t at) {
         report_unknown(p.doc, static_cast<uint8_t>(s[at + 1]), at);
         return at + 2;
     }
+    if (length > s.size() - at) return s.size();
     command(p, s[at + 1], s.substr(at + 2, length - 2));
     return at + length;
 }
 
-}  // namespace
+}   // namespace
 
 Document print_stream(std::string_view stream, const Paper& paper, Charset charset) {
     Printer p(paper);
@@ -130,4 +130,4 @@ Document print_stream(std::string_view stream, const Paper& paper, Charset chars
     return std::move(p.doc);
 }
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

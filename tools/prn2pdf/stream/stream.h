@@ -16,4 +16,4 @@ namespace prn2pdf {
 // A stream that prints nothing gives no pages.
 Document print_stream(std::string_view stream, const Paper& paper, Charset charset);
 
-}  // namespace prn2pdf
+}   // namespace prn2pdf

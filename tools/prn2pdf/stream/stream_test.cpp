@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/escp.h"
+
 namespace prn2pdf {
 namespace {
 
@@ -44,32 +46,32 @@ const Glyph& only_glyph(const Document& doc) {
 }
 
 struct Case {
-    std::string_view stream;   // then "AB"
-    int width;                 // of a cell, in 1/120 in
+    std::string stream;   // then "AB"
+    int width;            // of a cell, in 1/120 in
 };
 
 TEST(PrintStream, PitchAndWidthFromTheStream) {
     const Case cases[] = {
-        {""sv, 12},                     // 10 cpi
-        {"\x0f"sv, 7},                  // SI: 17.14 cpi
-        {"\x1b\x0f"sv, 7},              // ESC SI
-        {"\x0f\x12"sv, 12},             // DC2 cancels condensed
-        {"\x1bM"sv, 10},                // elite, 12 cpi
-        {"\x1bM\x1bP"sv, 12},           // pica
-        {"\x1bM\x0f"sv, 6},             // elite condensed, 20 cpi
-        {"\x1bW\x01"sv, 24},            // double width
-        {"\x1bW1"sv, 24},
-        {"\x1bW\x01\x1bW\x00"sv, 12},
-        {"\x0f\x1bW\x01"sv, 14},
-        {"\x0e"sv, 24},                 // SO: double width for the line
-        {"\x1b\x0e"sv, 24},
-        {"\x0e\x14"sv, 12},             // DC4 ends it
-        {"\x0e\x1bW\x00"sv, 12},
-        {"\x0e\r"sv, 12},               // so does the end of the line
-        {"\x0e\n"sv, 12},
-        {"\x1b!\x04"sv, 7},             // master select: condensed
-        {"\x1b!\x21"sv, 20},            // elite and double width
-        {"\x0f\x1bM\x1bW\x01\x1b@"sv, 12},   // ESC @ resets
+        {"", 12},                    // 10 cpi
+        {"\x0f", 7},                 // SI: 17.14 cpi
+        {esc("\x0f"), 7},            // ESC SI
+        {"\x0f\x12", 12},            // DC2 cancels condensed
+        {esc("M"), 10},              // elite, 12 cpi
+        {esc("M") + esc("P"), 12},   // pica
+        {esc("M") + "\x0f", 6},      // elite condensed, 20 cpi
+        {esc("W\x01"), 24},          // double width
+        {esc("W1"), 24},
+        {esc("W\x01") + esc("W\x00"sv), 12},
+        {esc("W\x01") + "\x0f", 14},
+        {"\x0e", 24},   // SO: double width for the line
+        {esc("\x0e"), 24},
+        {"\x0e\x14", 12},   // DC4 ends it
+        {"\x0e"s + esc("W\x00"sv), 12},
+        {"\x0e\r", 12},   // so does the end of the line
+        {"\x0e\n", 12},
+        {esc("!\x04"), 7},                                   // master select: condensed
+        {esc("!\x21"), 20},                                  // elite and double width
+        {esc("M") + "\x0f" + esc("W\x01") + esc("@"), 12},   // ESC @ resets
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.stream)));
@@ -84,13 +86,13 @@ TEST(PrintStream, PitchAndWidthFromTheStream) {
 
 TEST(PrintStream, LineSpacingFromTheStream) {
     const Case cases[] = {
-        {""sv, 36},                 // 1/6 in
-        {"\x1b" "0"sv, 27},         // 1/8 in
-        {"\x1b" "0\x1b" "2"sv, 36},
-        {"\x1b" "1"sv, 21},         // 7/72 in
-        {"\x1b" "3\x32"sv, 50},     // n/216 in
-        {"\x1b" "A\x0c"sv, 36},     // n/72 in
-        {"\x1b" "0\x1b@"sv, 36},
+        {"", 36},         // 1/6 in
+        {esc("0"), 27},   // 1/8 in
+        {esc("0") + esc("2"), 36},
+        {esc("1"), 21},       // 7/72 in
+        {esc("3\x32"), 50},   // n/216 in
+        {esc("A\x0c"), 36},   // n/72 in
+        {esc("0") + esc("@"), 36},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.stream)));
@@ -106,22 +108,22 @@ TEST(PrintStream, LineSpacingFromTheStream) {
 
 TEST(PrintStream, StylesFromTheStream) {
     struct StyleCase {
-        std::string_view stream;
+        std::string stream;
         uint8_t style;
     };
     const StyleCase cases[] = {
-        {""sv, 0},
-        {"\x1b" "E"sv, kBold},
-        {"\x1b" "E\x1b" "F"sv, 0},
-        {"\x1bG"sv, kBold},   // double strike
-        {"\x1bG\x1bH"sv, 0},
-        {"\x1b-\x01"sv, kUnderline},
-        {"\x1b-1\x1b-0"sv, 0},
-        {"\x1b-\x07"sv, 0},   // neither on nor off
-        {"\x1b" "4"sv, kItalic},
-        {"\x1b" "4\x1b" "5"sv, 0},
-        {"\x1b!\xc8"sv, kBold | kItalic | kUnderline},
-        {"\x1b" "E\x1b-\x01\x1b@"sv, 0},
+        {"", 0},
+        {esc("E"), kBold},
+        {esc("E") + esc("F"), 0},
+        {esc("G"), kBold},   // double strike
+        {esc("G") + esc("H"), 0},
+        {esc("-\x01"), kUnderline},
+        {esc("-1") + esc("-0"), 0},
+        {esc("-\x07"), 0},   // neither on nor off
+        {esc("4"), kItalic},
+        {esc("4") + esc("5"), 0},
+        {esc("!\xc8"), kBold | kItalic | kUnderline},
+        {esc("E") + esc("-\x01") + esc("@"), 0},
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.stream)));
@@ -134,8 +136,8 @@ TEST(PrintStream, HeadMovesBackAndToTabStops) {
     ASSERT_EQ(doc.pages.size(), 1u);
     std::vector<std::pair<std::string, int>> placed;
     for (const Glyph& g : doc.pages[0].glyphs) placed.emplace_back(g.text, g.x / 12);
-    std::vector<std::pair<std::string, int>> expected = {
-        {"A", 0}, {"B", 1}, {"C", 0}, {"D", 0}, {"E", 0}, {"F", 8}, {"G", 24}};
+    std::vector<std::pair<std::string, int>> expected = {{"A", 0}, {"B", 1}, {"C", 0}, {"D", 0},
+                                                         {"E", 0}, {"F", 8}, {"G", 24}};
     EXPECT_EQ(placed, expected);
     // Stops count the columns of the pitch in force; none past the line.
     Document condensed = printed("\x0f\tA"sv);
@@ -146,10 +148,10 @@ TEST(PrintStream, HeadMovesBackAndToTabStops) {
 
 TEST(PrintStream, LinePastThePrintableWidthGoesOnInTheNextLine) {
     struct WrapCase {
-        std::string_view mode;
+        std::string mode;
         size_t fits;   // characters in 8 inches
     };
-    for (WrapCase c : {WrapCase{""sv, 80}, {"\x1bM"sv, 96}, {"\x0f"sv, 137}, {"\x1bW\x01"sv, 40}}) {
+    for (const WrapCase& c : {WrapCase{"", 80}, {esc("M"), 96}, {"\x0f", 137}, {esc("W\x01"), 40}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.mode)));
         Document doc = printed(std::string(c.mode) + std::string(c.fits, 'x') + "y");
         ASSERT_EQ(doc.pages.size(), 1u);
@@ -169,11 +171,12 @@ TEST(PrintStream, FormFeedStartsAPageAndNoPageIsEmpty) {
     // A form feed returns the head to the top left.
     const Glyph top = only_glyph(printed("\n\n   \fA"sv));
     EXPECT_EQ(std::pair(top.x, top.y), std::pair(0, 0));
-    for (std::string_view nothing : {""sv, "\f"sv, "\x1b@\x0f\x1b" "0\r\n\f\x1b@"sv, "   \n  \t \f"sv}) {
+    for (const std::string& nothing :
+         {""s, "\f"s, esc("@") + "\x0f" + esc("0") + "\r\n\f" + esc("@"), "   \n  \t \f"s}) {
         EXPECT_TRUE(printed(nothing).pages.empty()) << testing::PrintToString(std::string(nothing));
     }
     // An underlined blank is a mark.
-    EXPECT_EQ(printed("\x1b-\x01 "sv).pages.size(), 1u);
+    EXPECT_EQ(printed(esc("-\x01") + " ").pages.size(), 1u);
 }
 
 // The tops of the glyphs, page by page.
@@ -203,31 +206,53 @@ TEST(PrintStream, TextPastTheFormGoesOnToTheNextPage) {
     ASSERT_EQ(a4.pages.size(), 2u);
     EXPECT_EQ(a4.pages[0].glyphs.size(), 68u);
     // ESC C n: n lines of the spacing in force; the rest on the next page.
-    Document forty = printed("\x1b" "0\x1b" "C\x28" + lines(41));
+    Document forty = printed(esc("0") + esc("C\x28") + lines(41));
     ASSERT_EQ(forty.pages.size(), 2u);
     EXPECT_EQ(forty.pages[0].glyphs.size(), 40u);
     // ESC C NUL n: n inches, counted from the line where it came.
-    Document inches = printed(lines(3) + "\x1b" "C\x00\x01"s + lines(8));
+    Document inches = printed(lines(3) + esc("C\x00\x01"sv) + lines(8));
     EXPECT_EQ(line_tops(inches), (std::vector<std::vector<int>>{{0, 36, 72, 108, 144, 180, 216, 252, 288}, {0, 36}}));
     // Lines that do not divide the form: the paper runs on as continuous
     // paper does, into the next form.
-    Document uneven = printed("\x1b" "C\x00\x01\x1b" "3\x64"s + lines(4));
+    Document uneven = printed(esc("C\x00\x01"sv) + esc("3\x64") + lines(4));
     EXPECT_EQ(line_tops(uneven), (std::vector<std::vector<int>>{{0, 100, 200}, {84}}));
     // No page length of nothing.
-    EXPECT_EQ(printed("\x1b" "3\x00\x1b" "C\x05\x1b" "2"s + lines(6)).pages.size(), 1u);
+    EXPECT_EQ(printed(esc("3\x00"sv) + esc("C\x05") + esc("2") + lines(6)).pages.size(), 1u);
 }
 
 TEST(PrintStream, CommandsAndTheirDataPrintNothing) {
-    const std::string_view commands[] = {
-        "\x1bK\x03\x00" "abc"sv, "\x1bL\x01\x00" "a"sv, "\x1bY\x00\x00"sv, "\x1bZ\x02\x00" "ab"sv,
-        "\x1b*\x05\x02\x00" "ab"sv, "\x1b^\x00\x01\x00" "ab"sv,
-        "\x1b" "D\x08\x10\x00"sv, "\x1b" "B\x05\x0a\x00"sv, "\x1b" "b\x01\x05\x00"sv,
-        "\x1b&\x00" "AB"sv "aaaaaaaaaaaabbbbbbbbbbbb"sv, "\x1b&\x00" "BA"sv, "\x1b:\x00\x00\x00"sv,
-        "\x1b$\x10\x00"sv, "\x1b\\\x10\x00"sv, "\x1bQ\x28"sv, "\x1bl\x05"sv, "\x1bJ\x40"sv, "\x1bx\x01"sv,
-        "\x1bR\x01"sv, "\x1b%\x01"sv, "\x1b?K\x01"sv, "\x1b" "C\x00\x0b"sv,
-        "\x00"sv, "\x07"sv, "\x0b"sv, "\x11"sv, "\x13"sv, "\x18"sv, "\x7f"sv,
+    const std::string commands[] = {
+        esc("K\x03\x00xyz"sv),
+        esc("L\x01\x00z"sv),
+        esc("Y\x00\x00"sv),
+        esc("Z\x02\x00yz"sv),
+        esc("*\x05\x02\x00yz"sv),
+        esc("^\x00\x01\x00yz"sv),
+        esc("D\x08\x10\x00"sv),
+        esc("B\x05\x0a\x00"sv),
+        esc("b\x01\x05\x00"sv),
+        esc("&\x00HI"sv) + std::string(24, 'z'),
+        esc("&\x00IH"sv),
+        esc(":\x00\x00\x00"sv),
+        esc("$\x10\x00"sv),
+        esc("\\\x10\x00"sv),
+        esc("Q\x28"),
+        esc("l\x05"),
+        esc("J\x40"),
+        esc("x\x01"),
+        esc("R\x01"),
+        esc("%\x01"),
+        esc("?K\x01"),
+        esc("C\x00\x0b"sv),
+        "\x00"s,
+        "\x07",
+        "\x0b",
+        "\x11",
+        "\x13",
+        "\x18",
+        "\x7f",
     };
-    for (std::string_view command : commands) {
+    for (const std::string& command : commands) {
         SCOPED_TRACE(testing::PrintToString(std::string(command)));
         Document doc = printed(std::string(command) + "X");
         const Glyph& x = only_glyph(doc);
@@ -238,20 +263,20 @@ TEST(PrintStream, CommandsAndTheirDataPrintNothing) {
 }
 
 TEST(PrintStream, CommandCutShortByTheEndPrintsNothing) {
-    for (std::string_view cut : {"\x1b"sv, "\x1bK"sv, "\x1bK\x10\x00" "abc"sv, "\x1b" "D\x08"sv, "\x1b&\x00\x00\xff" "a"sv,
-                                 "\x1b" "C"sv, "\x1b" "C\x00"sv, "\x1b" "3"sv}) {
+    for (const std::string& cut : {esc(""), esc("K"), esc("K\x10\x00xyz"sv), esc("D\x08"), esc("&\x00\x00\xffz"sv),
+                                   esc("C"), esc("C\x00"sv), esc("3")}) {
         Document doc = printed(cut);
         EXPECT_TRUE(doc.pages.empty() && doc.unknown.empty()) << testing::PrintToString(std::string(cut));
     }
 }
 
 TEST(PrintStream, UnknownCommandSkipsItsByteAndIsNamedOnceWithItsOffset) {
-    Document doc = printed("\x1bzq\x1b(A\x1bzq"sv);
+    Document doc = printed(esc("zq") + esc("(A") + esc("zq"));
     EXPECT_EQ(texts(doc), std::vector<std::string>{"qAq|"});
     ASSERT_EQ(doc.unknown.size(), 2u);
     EXPECT_EQ(std::pair(doc.unknown[0].command, doc.unknown[0].offset), std::pair(uint8_t{'z'}, size_t{0}));
     EXPECT_EQ(std::pair(doc.unknown[1].command, doc.unknown[1].offset), std::pair(uint8_t{'('}, size_t{3}));
 }
 
-}  // namespace
-}  // namespace prn2pdf
+}   // namespace
+}   // namespace prn2pdf
