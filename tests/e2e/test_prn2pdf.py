@@ -31,18 +31,23 @@ def skip_unless_available():
         sys.exit(77)
 
 
-def start_example(pdf, extra_drives=""):
-    """Like `make run`, with the printer going through prn2pdf to `pdf`."""
+def start_example(pdf, extra_drives="", utf8=False):
+    """Like `make run`, with the printer going through prn2pdf to `pdf`;
+    with `utf8` the program sends UTF-8 and prn2pdf reads it."""
     env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives,
            "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "MRVLCNF": "C:\\MARVOLAN.CNF",
-           "TALBRICK_PRN": "|%s -o %s" % (shlex.quote(ARGS.prn2pdf), shlex.quote(pdf))}
+           "TALBRICK_PRN": "|%s%s -o %s" % (shlex.quote(ARGS.prn2pdf), " --utf-8" if utf8 else "",
+                                            shlex.quote(pdf))}
+    if utf8:
+        env["TALBRICK_PRNCODE"] = "utf-8"
     if "LSAN_OPTIONS" in os.environ:
         env["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"]
     command = "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
     return Terminal(command, env=env, cwd=ARGS.examples)
 
 
-def covers_of_every_disk(term, profile_read=False):
+def covers_of(term, disk="", profile_read=False):
+    """Covers of the disk named, or of every disk."""
     term.wait_for(PROMPT)
     term.text("c")
     if not profile_read:
@@ -51,8 +56,22 @@ def covers_of_every_disk(term, profile_read=False):
     term.wait_for("How many columns for disk covers?")
     term.keys("Enter")
     term.wait_for("ESC to abort")
+    if disk:
+        term.text("1")
+        term.keys("Enter")
+        term.wait_for("Enter disk name:")
+        term.text(disk)
     term.keys("Enter")
     term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+
+
+def to_the_printer(term):
+    term.text("p")
+    term.wait_for("How many blank lines do you want when first sort key changes?")
+    term.keys("Enter")
+    term.wait_for("Ready printer - hit any key")
+    term.text(" ")
+    back_at_the_menu(term)
 
 
 def back_at_the_menu(term):
@@ -60,7 +79,7 @@ def back_at_the_menu(term):
 
 
 def printed(pdf):
-    """The PDF, once prn2pdf has written it whole."""
+    """The number of pages of the PDF, once prn2pdf has written it whole."""
     def complete():
         if not os.path.exists(pdf):
             return None
@@ -86,7 +105,7 @@ def test_covers_are_a_page_each_boxed_at_their_sleeve_size():
     pdf = os.path.join(folder, "covers.pdf")
     with start_example(pdf, ";D=" + folder) as term:
         # The same covers to a disk file first, to count them.
-        covers_of_every_disk(term)
+        covers_of(term)
         term.text("d")
         term.wait_for("Enter disk file name:")
         term.text("D:COVERS.PRN")
@@ -100,15 +119,10 @@ def test_covers_are_a_page_each_boxed_at_their_sleeve_size():
         back_at_the_menu(term)
         with open(os.path.join(folder, "COVERS.PRN"), "rb") as f:
             covers = f.read().count(b"\xda")
-        covers_of_every_disk(term, profile_read=True)
-        term.text("p")
-        term.wait_for("How many blank lines do you want when first sort key changes?")
-        term.keys("Enter")
-        term.wait_for("Ready printer - hit any key")
-        term.text(" ")
-        back_at_the_menu(term)
-        assert covers > 1, covers
-        assert printed(pdf) == covers, (printed(pdf), covers)
+        covers_of(term, profile_read=True)
+        to_the_printer(term)
+        pages = printed(pdf)
+        assert covers > 1 and pages == covers, (pages, covers)
         term.keys("C-q")
         assert term.wait_exit() == 0
     box_width = 82 * CONDENSED   # 4.78 in, inside a line of 86 with the margin of 4
@@ -128,6 +142,23 @@ def test_covers_are_a_page_each_boxed_at_their_sleeve_size():
         assert near(sides[0] - y_min, POINTS / 8), (number, sides[:2])
         # 40 lines of the cover, top border to bottom border.
         assert near(bottoms[0][2] - y_min, 39 * POINTS / 8), (number, bottoms[0])
+
+
+def test_covers_sent_as_utf8_print_the_same():
+    folder = temp_folder("talbrick-prn2pdf-")
+    texts = []
+    for utf8 in (False, True):
+        pdf = os.path.join(folder, "cover%d.pdf" % utf8)
+        with start_example(pdf, utf8=utf8) as term:
+            covers_of(term, "FONTS1")
+            to_the_printer(term)
+            assert printed(pdf) == 1
+            term.keys("C-q")
+            assert term.wait_exit() == 0
+        texts.append(subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                                    text=True).stdout)
+    assert texts[0].startswith("┌" + "─" * 80 + "┐\n│ FONTS1 "), texts[0]
+    assert texts[1] == texts[0], texts
 
 
 def test_labels_come_out_two_across_at_their_stock_size():

@@ -25,24 +25,24 @@ std::string render_to(const Document& doc, const Paper& paper, FILE* out, int& f
     return failure;
 }
 
+bool complain(const char* shown, const char* why) {
+    std::fprintf(stderr, "prn2pdf: cannot write %s: %s\n", shown, why);
+    return false;
+}
+
 }   // namespace
 
 bool write_pdf(const Document& doc, const Paper& paper, const std::string& name) {
     const char* shown = name.empty() ? "standard output" : name.c_str();
     FILE* out = name.empty() ? stdout : std::fopen(name.c_str(), "wb");
-    int fault = errno;
-    std::string failure = out == nullptr ? "open" : "";
-    if (out != nullptr) {
-        fault = 0;
-        failure = render_to(doc, paper, out, fault);
-    }
-    if (out != nullptr && out != stdout && std::fclose(out) != 0 && failure.empty()) {
+    if (out == nullptr) return complain(shown, std::strerror(errno));
+    int fault = 0;
+    std::string failure = render_to(doc, paper, out, fault);
+    if (out != stdout && std::fclose(out) != 0 && failure.empty()) {
         fault = errno;
         failure = "close";
     }
-    if (failure.empty()) return true;
-    std::fprintf(stderr, "prn2pdf: cannot write %s: %s\n", shown, fault != 0 ? std::strerror(fault) : failure.c_str());
-    return false;
+    return failure.empty() || complain(shown, fault != 0 ? std::strerror(fault) : failure.c_str());
 }
 
 }   // namespace prn2pdf
