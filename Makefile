@@ -31,8 +31,8 @@ bench: $(RELEASE)/build.ninja
 # Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer, starting from
 # the corpus the build makes ($(FUZZ)/corpus); what the fuzzing finds goes
 # to $(FUZZ)/found. The database input may be as large as a catalogue at
-# the default limits.
-FUZZ_TARGETS = dbload conffile fatimage profile
+# the default limits. prnstream is prn2pdf's reader of the printer stream.
+FUZZ_TARGETS = dbload conffile fatimage profile prnstream
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -46,6 +46,9 @@ fuzz:
 	mkdir -p $(FUZZ)/corpus/profile && cp examples/KTZPRINT.DEF $(FUZZ)/corpus/profile/
 	$(FUZZ)/profile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
 	  $(FUZZ)/found/profile $(FUZZ)/corpus/profile
+	mkdir -p $(FUZZ)/corpus/prnstream && cp fuzz/corpus/*.prn $(FUZZ)/corpus/prnstream/
+	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream
 
 install: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE)

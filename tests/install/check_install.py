@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""make install's files: the two programs and their manual pages, installed
-into a scratch DESTDIR; each page renders with man -l without a warning and
-shows its sections."""
+"""make install's files: the programs and their manual pages (prn2pdf's
+where it is built), installed into a scratch DESTDIR; each page renders
+with man -l without a warning and shows its sections."""
 import argparse
 import os
 import shutil
@@ -13,6 +13,9 @@ PREFIX = "/usr/local"
 SECTIONS = {
     "talbrick.1": ["NAME", "SYNOPSIS", "OPTIONS", "MAIN MENU", "ENVIRONMENT", "FILES", "EXAMPLES"],
     "mkcat.1": ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "EXAMPLES"],
+}
+PRN2PDF_SECTIONS = {
+    "prn2pdf.1": ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "EXAMPLES"],
 }
 
 
@@ -31,12 +34,12 @@ def render(page):
                           capture_output=True, text=True)
 
 
-def check(root):
+def check(root, pages):
     faults = []
-    for program in ("talbrick", "mkcat"):
+    for program in (page.removesuffix(".1") for page in pages):
         if not os.access(os.path.join(root, "bin", program), os.X_OK):
             faults.append(f"bin/{program} not installed")
-    for page, sections in SECTIONS.items():
+    for page, sections in pages.items():
         path = os.path.join(root, "share", "man", "man1", page)
         if not os.path.isfile(path):
             faults.append(f"share/man/man1/{page} not installed")
@@ -52,10 +55,12 @@ def check(root):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
+    parser.add_argument("--prn2pdf", help="the built prn2pdf, when there is one")
     args = parser.parse_args()
+    pages = dict(SECTIONS, **(PRN2PDF_SECTIONS if args.prn2pdf else {}))
     destdir = tempfile.mkdtemp(prefix="talbrick-install-")
     try:
-        faults = check(install(args.build, destdir))
+        faults = check(install(args.build, destdir), pages)
     finally:
         shutil.rmtree(destdir)
     for fault in faults:
