@@ -52,8 +52,9 @@ void coverheading(uint16_t disk, uint16_t start) {
         const FileRecord& f = fileatpos(p);
         if (diskatpos(p) != disk || !iscommentrecord(f)) continue;
         // The comment and its blank line must leave a line for entries.
-        if (f.comment == nullptr || page.H + 3 > page.g.L) break;
-        putheader(f.comment);
+        const char* comment = filecomment(f);
+        if (comment == nullptr || page.H + 3 > page.g.L) break;
+        putheader(comment);
         putheader("");
     }
 }
