@@ -69,8 +69,9 @@ LoadResult readtexts(DbStream& s, FileRecord& f, bool format1) {
     size_t used = 0;
     if (comment == 1) {
         used = readfield(s, to);
-        category = used == 0 || format1 ? 0 : presence(s);
-        if (used == 0 || category < 0) return LoadResult::readerror;
+        if (used == 0) return LoadResult::readerror;
+        if (!format1) category = presence(s);
+        if (category < 0) return LoadResult::readerror;
     }
     size_t categoryat = used;
     if (category == 1) {

@@ -22,13 +22,14 @@ uint8_t cgamode, cgaoff;
 namespace {
 
 constexpr int kRowBytes = 160;
+constexpr int kMaxRows = 0x10000 / kRowBytes;   // what one segment holds
 
+// Blanks for the report stream, written a run at a time.
 constexpr auto kBlankRun = [] {
     std::array<char, 256> run{};
     run.fill(' ');
     return run;
 }();
-constexpr int kMaxRows = 0x10000 / kRowBytes;   // what one segment holds
 
 int screen_rows() { return std::clamp(screenlines(), 1, kMaxRows); }
 
@@ -187,7 +188,6 @@ void scrollcheck(int n) {
 
 void putblanks(int n, int flag) {
     if (!flag) {
-        // A run goes to the report stream in one write.
         for (; n > 0; n -= static_cast<int>(kBlankRun.size())) {
             std::fwrite(kBlankRun.data(), 1, std::min(static_cast<size_t>(n), kBlankRun.size()), target.outfp);
         }
