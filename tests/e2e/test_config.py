@@ -171,8 +171,8 @@ def test_first_run_sets_up_the_program_without_a_database():
 
 def test_new_limits_with_a_database_in_core():
     folder = temp_folder("talbrick-limits-")
-    for name in ("MARVOLAN.CNF", "MARVOLAN.DIR"):
-        shutil.copy(os.path.join(ARGS.examples, name), folder)
+    shutil.copy(os.path.join(ARGS.examples, "MARVOLAN.DIR"), folder)
+    write_config(os.path.join(folder, "MARVOLAN.CNF"))
     loaded = ["      1507  files          (3000 max)",
               "        25  subdirectories (600 max)",
               "        40  disks          (300 max)"]
