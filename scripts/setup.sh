@@ -114,6 +114,13 @@ install() {
 
 [ $# -gt 0 ] || usage
 for part in "$@"; do part_known "$part" || usage; done
+case ${TALBRICK_SETUP:-} in
+yes | no | '') ;;
+*)
+    say "TALBRICK_SETUP is yes, no or unset, not \"$TALBRICK_SETUP\""
+    exit 2
+    ;;
+esac
 entries=$(for part in "$@"; do entries_of "$part"; done)
 missing=$(missing_of "$entries" | sort -u | tr '\n' ' ')
 # shellcheck disable=SC2086 # one word a package
@@ -130,10 +137,6 @@ no) leave_missing "$@" ;;
     else
         say "installing: $*"
     fi
-    ;;
-*)
-    say "TALBRICK_SETUP is yes, no or unset, not \"$TALBRICK_SETUP\""
-    exit 2
     ;;
 esac
 install "$@"
