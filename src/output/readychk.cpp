@@ -25,10 +25,10 @@ int drive_of(const char* name) {
 void drivehint(int drive) {
     std::string folder = dos_drivefolder(drive);
     char letter = static_cast<char>(drive + 'A');
-    std::string text = folder.empty()
-                           ? std::string("No folder for ") + letter + ": in TALBRICK_DRIVES (in force: " +
-                                 dos_drivemap() + ")"
-                           : std::string(1, letter) + ": is " + folder + " in TALBRICK_DRIVES, which cannot be read";
+    std::string text =
+        folder.empty()
+            ? std::string("No folder for ") + letter + ": in TALBRICK_DRIVES (in force: " + dos_drivemap() + ")"
+            : std::string(1, letter) + ": is " + folder + " in TALBRICK_DRIVES, which cannot be read";
     putplainline(text.c_str());
 }
 

@@ -17,8 +17,7 @@ namespace {
 const std::string kHigh = "\x1b[1;37;40m";
 const std::string kNorm = "\x1b[0;37;40m";
 // Drive A stands for no folder; the map in force is B=/.
-const std::string kNotReady = "\a\r\n" + kHigh +
-                              "DOS error 8002h reading drive A:, is disk properly inserted?\r\n" +
+const std::string kNotReady = "\a\r\n" + kHigh + "DOS error 8002h reading drive A:, is disk properly inserted?\r\n" +
                               kNorm + "\x1b[K" + "No folder for A: in TALBRICK_DRIVES (in force: B=/)\r\n" +
                               "Hit Y to retry, N to cancel operation:  \b";
 

@@ -1,8 +1,8 @@
 // Disk covers printed to a PDF file through a text-to-PDF filter on a
 // printer that takes UTF-8: the PDF's text holds the box and the volumes.
+#include "reports/listing.h"
 #include "testsupport/hosttools.h"
 #include "testsupport/labelsfixture.h"
-#include "reports/listing.h"
 
 namespace {
 

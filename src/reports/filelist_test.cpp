@@ -67,15 +67,23 @@ TEST_F(FileList, ColumnsThatCutTheFixedFieldsAreNamedBeforeTheReport) {
         bool dup, size, date, time, secs;
         const char* notice;   // nullptr: none
     } cases[] = {
-        {80, 4, false, true, true, true, true, "Columns of 18 cut name to time (40 characters): 1 column shows them whole"},
-        {80, 2, false, true, true, true, true, "Columns of 39 cut name to time (40 characters): 1 column shows them whole"},
-        {132, 4, false, true, true, true, false, "Columns of 31 cut name to time (37 characters): 3 columns show them whole"},
+        {80, 4, false, true, true, true, true,
+         "Columns of 18 cut name to time (40 characters): 1 column shows them whole"},
+        {80, 2, false, true, true, true, true,
+         "Columns of 39 cut name to time (40 characters): 1 column shows them whole"},
+        {132, 4, false, true, true, true, false,
+         "Columns of 31 cut name to time (37 characters): 3 columns show them whole"},
         {132, 4, false, true, true, false, false, nullptr},
-        {80, 9, false, true, false, false, false, "Columns of 7 cut name to size (20 characters): 3 columns show them whole"},
-        {80, 9, true, false, false, false, false, "Columns of 7 cut name to flag (13 characters): 5 columns show them whole"},
-        {80, 9, false, false, false, false, false, "Columns of 7 cut the name (12 characters): 5 columns show them whole"},
-        {80, 8, false, false, true, false, false, "Columns of 8 cut name to date (22 characters): 3 columns show them whole"},
-        {20, 1, false, true, true, true, true, "Columns of 20 cut name to time (40 characters): fewer fields would fit"},
+        {80, 9, false, true, false, false, false,
+         "Columns of 7 cut name to size (20 characters): 3 columns show them whole"},
+        {80, 9, true, false, false, false, false,
+         "Columns of 7 cut name to flag (13 characters): 5 columns show them whole"},
+        {80, 9, false, false, false, false, false,
+         "Columns of 7 cut the name (12 characters): 5 columns show them whole"},
+        {80, 8, false, false, true, false, false,
+         "Columns of 8 cut name to date (22 characters): 3 columns show them whole"},
+        {20, 1, false, true, true, true, true,
+         "Columns of 20 cut name to time (40 characters): fewer fields would fit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice ? c.notice : "no notice");

@@ -21,7 +21,10 @@ int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns, co
         message(msgbuf, 0);
         return 1;
     }
-    page.g = PageGeometry{lines, margin, static_cast<uint16_t>(columns), static_cast<uint16_t>(cw),
+    page.g = PageGeometry{lines,
+                          margin,
+                          static_cast<uint16_t>(columns),
+                          static_cast<uint16_t>(cw),
                           static_cast<uint16_t>((cw + 2) * static_cast<int>(columns) - 2),
                           static_cast<uint16_t>(width - margin)};
     return 0;

@@ -203,8 +203,8 @@ TEST_F(Profile, AnswerWithOnlyADriveMeansTheDefaultFileThere) {
     EXPECT_EQ(read("B:\rN"), 1);
     EXPECT_STREQ(profile.filename.get(), "B:KTZPRINT.DEF");
     EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\x1b[KB:\r\n" + "\a\r\n" + kHigh +
-                             "DOS error 8002h reading drive B:, is disk properly inserted?\r\n" + kNorm +
-                             "\x1b[K" + "B: is /nonexistent-talbrick-drive in TALBRICK_DRIVES, which cannot be read\r\n" +
+                             "DOS error 8002h reading drive B:, is disk properly inserted?\r\n" + kNorm + "\x1b[K" +
+                             "B: is /nonexistent-talbrick-drive in TALBRICK_DRIVES, which cannot be read\r\n" +
                              "Hit Y to retry, N to cancel operation:  \bN\r\n");
     EXPECT_EQ(profile.loaded, 0);
 }
@@ -303,7 +303,7 @@ TEST_F(Profile, OnlyTheDefaultNameAloneFallsBack) {
         const char* ktzprint;   // nullptr: unset
         const char* before;     // an answer at an earlier read, or nullptr
         const char* answer;
-        std::string looked;     // the line under "File ... not found"
+        std::string looked;   // the line under "File ... not found"
     };
     const Case cases[] = {
         {nullptr, nullptr, "KTZPRINT.DEF\r", "Looked for " + here + " (KTZPRINT unset)"},
