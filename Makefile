@@ -9,22 +9,35 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: all run test bench fuzz install clean
 
-all: $(BUILD)/build.ninja
+# Each target first installs the packages it needs and lacks (see
+# scripts/setup.sh): the program alone needs the build part; tests,
+# benchmarks and the tools' libraries are asked for only by the targets
+# that use them. Configuring runs every time, so that what the set-up just
+# installed is found.
+SETUP   = scripts/setup.sh
+DEBUG_CONFIGURE   = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_SANITIZE=ON
+RELEASE_CONFIGURE = cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+all:
+	$(SETUP) build tools
+	$(DEBUG_CONFIGURE)
 	cmake --build $(BUILD)
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_SANITIZE=ON
-
-$(RELEASE)/build.ninja:
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-
-run: all
+run:
+	$(SETUP) build
+	$(DEBUG_CONFIGURE)
+	cmake --build $(BUILD) --target talbrick
 	cd examples && TALBRICK_DRIVES="C=$(CURDIR)/examples" ../$(BUILD)/talbrick C:\\MARVOLAN.CNF C:\\MARVOLAN.DIR
 
-test: all
+test:
+	$(SETUP) build tools test
+	$(DEBUG_CONFIGURE)
+	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: $(RELEASE)/build.ninja
+bench:
+	$(SETUP) build bench
+	$(RELEASE_CONFIGURE)
 	cmake --build $(RELEASE) --target talbrick_bench
 	$(RELEASE)/talbrick_bench
 
@@ -50,7 +63,9 @@ fuzz:
 	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream
 
-install: $(RELEASE)/build.ninja
+install:
+	$(SETUP) build tools
+	$(RELEASE_CONFIGURE)
 	cmake --build $(RELEASE)
 	cmake --install $(RELEASE) --prefix $(PREFIX)
 

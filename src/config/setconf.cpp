@@ -23,10 +23,14 @@ namespace {
 
 constexpr int kEsc = 0x1b;
 
-// getconf, with a limit of 0 from the file mended.
+bool skippedload;   // of the last start-up
+
+// getconf, with a limit of 0 from the file mended; what follows is in the
+// colours it read.
 int readconf(const char* name) {
     int result = getconf(name);
     mendlimits(name);
+    setattr(0);
     return result;
 }
 
@@ -128,9 +132,13 @@ void buildcnfname() {
 // A first run, or a file that cannot be read, goes through the review so
 // that the program can be set up; the failure message stays in view.
 void startup() {
+    skippedload = true;
     catalogue.loaded = 0;
     defconf();
     std::memset(msgbuf, 0, sizeof msgbuf);
+    // The terminal's own colours would show wherever the screen is cleared
+    // before the first highlight: a light theme in patches.
+    setattr(0);
     clrscr(1);
     buildcnfname();
     if (readconf(cnfname.get()) != 0) {
@@ -140,6 +148,7 @@ void startup() {
     }
     Limits held = kNoTables;
     if (settables(&held) == 0) {
+        skippedload = false;
         getktz();
         return;
     }
@@ -147,6 +156,8 @@ void startup() {
 }
 
 }  // namespace
+
+bool startupskippedload() { return skippedload; }
 
 void setconf(SetconfMode mode) {
     if (mode == SetconfMode::startup) {

@@ -22,6 +22,7 @@ struct PageGeometry {
     uint16_t N;       // columns
     uint16_t cw;      // column width
     uint16_t W;       // usable width: N columns and the gaps between them
+    uint16_t W0;      // room for text on a line: width - M
 };
 
 // The page in core and where composition stands.

@@ -43,6 +43,7 @@ void dosshell() {
     consolemode(2);
     if (dos_shell() != 0) message("Unable to load COMMAND.COM", kMsgStatus | kMsgNoBeep);
     consolemode(1);
+    setattr(0);   // the shell left the terminal's own colours
 }
 
 void quickquit() {

@@ -26,7 +26,7 @@ TEST(Startup, HelpNamesTheEnvironmentAndTheDosNames) {
     EXPECT_EQ(run("--help"), 0);
     std::string help = GetCapturedStdout();
     for (const char* word : {"MRVLCNF", "MRVLDIR", "KTZPRINT", "COMSPEC", "TALBRICK_DRIVES", "TALBRICK_PRN",
-                             "TALBRICK_CORE", "C:\\CATALOG\\MARVOLAN.DIR", "PRN is the printer"}) {
+                             "TALBRICK_PRNCODE", "TALBRICK_CORE", "C:\\CATALOG\\MARVOLAN.DIR", "PRN is the printer"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "testsupport/catfixture.h"
+#include "testsupport/hosttools.h"
 
 // Bytes the tests write themselves.
 namespace indexbytes {
@@ -32,6 +33,13 @@ inline std::string arcend() { return std::string{0x1a, 0}; }
 
 class IndexTest : public CatalogueTest {
   protected:
+    // The images are made by mkfs.fat and filled by mtools.
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        SKIP_WITHOUT_TOOL("mkfs.fat", "dosfstools");
+        SKIP_WITHOUT_TOOL("mcopy", "mtools");
+    }
+
     struct Run {
         int status;
         std::string errors;   // what mkcat wrote on standard error

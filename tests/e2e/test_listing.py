@@ -7,7 +7,7 @@ import shlex
 import subprocess
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, wait_until
+from tmuxterm import PROMPT, Terminal, faketime, parse_args, run_tests, temp_folder, wait_until
 
 ARGS = parse_args()
 
@@ -70,7 +70,7 @@ def start(folder, extra_env=None, drives="", fixed_clock=True):
            # The sanitizer runtime of the test build must not mind the preload.
            "ASAN_OPTIONS": "verify_asan_link_order=0"}
     env.update(extra_env or {})
-    clock = "faketime -f '@1988-06-05 14:05:00' " if fixed_clock else ""
+    clock = faketime("@1988-06-05 14:05:00") if fixed_clock else ""
     command = "%s%s 'C:\\TEST.CNF' 'C:\\CAT.DIR'" % (clock, shlex.quote(ARGS.talbrick))
     term = Terminal(command, env=env, cwd=folder)
     term.wait_for(PROMPT)

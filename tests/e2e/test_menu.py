@@ -7,7 +7,7 @@ import re
 
 import emptycat
 from emptycat import quit_restored
-from tmuxterm import MENU_ROWS, PROMPT, parse_args, run_tests, to_menu
+from tmuxterm import MENU_ROWS, PROMPT, faketime, parse_args, run_tests, to_menu
 
 ARGS = parse_args()
 
@@ -63,7 +63,7 @@ def test_command_letters_are_highlighted():
 def test_clock_before_1988_asks_first():
     # The sanitizer runtime of the test build must not mind the preload.
     env = {"ASAN_OPTIONS": "verify_asan_link_order=0"}
-    with start(0, extra_env=env, prefix="faketime -f -40y ") as term:
+    with start(0, extra_env=env, prefix=faketime("-40y")) as term:
         rows = term.wait_for("Do you want to continue (Y/N)? ")
         assert "You have not initialized the date properly.  The incorrect" in rows
         assert "date will be printed in the title if you print the database." in rows

@@ -1,8 +1,9 @@
-"""The shell of S: it starts without the program's colours, a shell that
-cannot start gets a notice, and one whose last command failed is no
-failure."""
+"""The shell of S: it starts without the program's colours and the
+program's own come back after it, a shell that cannot start gets a notice,
+and one whose last command failed is no failure."""
 
 import functools
+import re
 import shlex
 
 import emptycat
@@ -13,10 +14,38 @@ ARGS = parse_args()
 
 start = functools.partial(emptycat.start, ARGS.talbrick)
 
+# Normal text yellow on blue.
+YELLOW_ON_BLUE = (0, 1, 0, 0, 3, 7, 0, 0, 4, 0, 7, 0)
+CLEAR = b"\x1b[H\x1b[2J"
+SGR = re.compile(rb"\x1b\[[0-9;]*m")
+
+
+def colours_before(sent, at):
+    """The last attribute sequence sent before the offset `at`, or None."""
+    found = [m.group() for m in SGR.finditer(sent, 0, at)]
+    return found[-1] if found else None
+
+
+def test_colours_are_set_before_the_first_clear_and_after_the_shell():
+    with start(0, colours=YELLOW_ON_BLUE) as term:
+        to_menu(term)
+        sent = term.recorded()
+        # Before the file is read: the built-in white on black.
+        assert colours_before(sent, sent.find(CLEAR)) == b"\x1b[0;37;40m", sent
+        menu = sent.rfind(CLEAR, 0, sent.find(b"Options: "))
+        assert colours_before(sent, menu) == b"\x1b[0;33;44m", sent
+        term.text("s")
+        term.wait_for("Loading secondary copy of COMMAND.COM")
+        term.record()
+        term.text("exit\n")
+        term.wait_for(PROMPT)
+        sent = term.recorded()
+        assert colours_before(sent, sent.find(CLEAR)) == b"\x1b[0;33;44m", sent
+        quit_restored(term)
+
 
 def test_no_colour_is_left_for_the_shell_or_after_quitting():
-    # Normal text yellow on blue.
-    with start(0, colours=(0, 1, 0, 0, 3, 7, 0, 0, 4, 0, 7, 0)) as term:
+    with start(0, colours=YELLOW_ON_BLUE) as term:
         to_menu(term)
         assert "44m" in term.screen_with_attributes()
         term.text("s")

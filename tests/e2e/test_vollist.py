@@ -9,13 +9,13 @@ import shlex
 import subprocess
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder
+from tmuxterm import PROMPT, Terminal, faketime, parse_args, run_tests, temp_folder
 
 ARGS = parse_args()
 
 # The clock stands at a known time, so the heading is known; the sanitizer
 # runtime of the test build must not mind the preload.
-FAKETIME = "faketime -f '@1989-12-30 14:05:00' "
+CLOCK = "@1989-12-30 14:05:00"
 FAKETIME_ENV = {"ASAN_OPTIONS": "verify_asan_link_order=0"}
 HEADING = "        MARVOLAN.DIR Volume Listing 14:5  December 30, 1989          page %d"
 COLUMNS = "  Volume     bytes free   bytes total   files   subdirs   indexed   bootable"
@@ -48,7 +48,7 @@ def disk_names(rows):
 def test_quick_listing_pages_with_more():
     env = dict(FAKETIME_ENV, TALBRICK_DRIVES="C=" + ARGS.examples,
                MRVLCNF="C:\\MARVOLAN.CNF")
-    command = FAKETIME + "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
+    command = faketime(CLOCK) + "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
     expected = example_disks_newest_first()
     with Terminal(command, env=env, cwd=ARGS.examples) as term:
         term.wait_for(PROMPT)

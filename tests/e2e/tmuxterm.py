@@ -11,7 +11,12 @@ id: the tmux servers' sockets and the temporary folders. At exit, and on
 SIGINT or SIGTERM, the servers are ended and the folder removed. A run
 killed outright (a ctest time-out kills with SIGKILL) cannot do that: each
 server then ends itself, as it watches a fifo that the run holds open, and
-the next run removes the folder once its process is gone."""
+the next run removes the folder once its process is gone.
+
+A test that needs a program that is missing (faketime, say) raises Skip
+through need(); a file of tests ends with status 77, which ctest counts as
+skipped, when a test was skipped and none failed. Without tmux no test can
+run, and the file ends at once with 77."""
 
 import argparse
 import atexit
@@ -23,14 +28,37 @@ import shlex
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 DEFAULT_TIMEOUT = 30.0
 RUN_FOLDER = re.compile(r"talbrick-e2e-(\d+)-\w+")
 ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM)
+SKIPPED = 77
 _servers = itertools.count()
 _folders = []
+
+
+class Skip(Exception):
+    """The test cannot run here; the message says why."""
+
+
+def need(command, package):
+    """Skips the running test when `command` is not on the PATH."""
+    if shutil.which(command) is None:
+        raise Skip("%s not found (Debian package %s)" % (command, package))
+
+
+def faketime(spec):
+    """The command prefix that runs a program at the clock of `spec`."""
+    need("faketime", "faketime")
+    return "faketime -f %s " % shlex.quote(spec)
+
+
+if shutil.which("tmux") is None:
+    print("SKIP: tmux not found (Debian package tmux)")
+    sys.exit(SKIPPED)
 
 
 def parse_args():
@@ -363,17 +391,21 @@ def to_menu(term):
 
 
 def run_tests(tests):
-    """Runs each (name, function) and reports; exit status 1 on a failure.
-    What each test made with temp_folder is removed after it."""
-    failed = 0
+    """Runs each (name, function) and reports; exit status 1 on a failure,
+    else 77 when a test was skipped. What each test made with temp_folder
+    is removed after it."""
+    failed = skipped = 0
     for name, test in tests:
         try:
             test()
             print("PASS", name)
+        except Skip as reason:
+            skipped += 1
+            print("SKIP", name + ":", reason)
         except Exception as error:  # report every failure, then go on
             failed += 1
             print("FAIL", name)
             print(repr(error))
         finally:
             remove_temp_folders()
-    raise SystemExit(1 if failed else 0)
+    raise SystemExit(1 if failed else SKIPPED if skipped else 0)
