@@ -44,8 +44,10 @@ bench:
 # Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer, starting from
 # the corpus the build makes ($(FUZZ)/corpus); what the fuzzing finds goes
 # to $(FUZZ)/found. The database input may be as large as a catalogue at
-# the default limits. prnstream is prn2pdf's reader of the printer stream.
-FUZZ_TARGETS = dbload conffile fatimage profile prnstream
+# the default limits, the image input as the FAT16 seed; a single
+# allocation above 64 MB is a finding. prnstream is prn2pdf's reader of
+# the printer stream.
+FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -54,11 +56,15 @@ fuzz:
 	  $(FUZZ)/found/dbload $(FUZZ)/corpus/dbload
 	$(FUZZ)/conffile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(FUZZ)/found/conffile $(FUZZ)/corpus/conffile
-	$(FUZZ)/fatimage_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	$(FUZZ)/fatimage_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2621440 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/fatimage $(FUZZ)/corpus/fatimage
 	mkdir -p $(FUZZ)/corpus/profile && cp examples/KTZPRINT.DEF $(FUZZ)/corpus/profile/
 	$(FUZZ)/profile_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
 	  $(FUZZ)/found/profile $(FUZZ)/corpus/profile
+	$(FUZZ)/folder_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \
+	  $(FUZZ)/found/folder $(FUZZ)/corpus/folder
+	$(FUZZ)/reports_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -len_control=0 \
+	  $(FUZZ)/found/reports $(FUZZ)/corpus/dbload
 	mkdir -p $(FUZZ)/corpus/prnstream && cp fuzz/corpus/*.prn $(FUZZ)/corpus/prnstream/
 	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream

@@ -43,6 +43,7 @@ class IndexTest : public CatalogueTest {
     struct Run {
         int status;
         std::string errors;   // what mkcat wrote on standard error
+        long peak_kib = 0;    // measured(): its largest resident size
     };
 
     // Runs a shell command with TZ=UTC, so that host times and FAT times
@@ -54,6 +55,20 @@ class IndexTest : public CatalogueTest {
         int status = std::system((env + command + " 2>'" + err + "'").c_str());
         Run r{WEXITSTATUS(status), bytes(".stderr")};
         std::remove(err.c_str());
+        return r;
+    }
+
+    // Runs mkcat as a child of a small process that reads its peak
+    // resident size with getrusage(RUSAGE_CHILDREN): a child of this test
+    // binary would count the binary's own pages from before its exec.
+    Run measured(const std::string& args) const {
+        const char* program =
+            "import resource, subprocess, sys\n"
+            "status = subprocess.call(sys.argv[2:])\n"
+            "open(sys.argv[1], \"w\").write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))\n"
+            "sys.exit(status)\n";
+        Run r = shell("cd '" + dir + "' && python3 -c '" + program + "' .peak '" + MKCAT_PATH + "' " + args);
+        r.peak_kib = std::stol("0" + bytes(".peak"));
         return r;
     }
 
@@ -89,6 +104,52 @@ class IndexTest : public CatalogueTest {
     void mkdirin(const std::string& img, const std::string& to) const {
         Run r = shell("mmd -i '" + path(img) + "' '::" + to + "'");
         ASSERT_EQ(r.status, 0) << r.errors;
+    }
+
+    // Where the first FAT, the root directory and cluster 2 start in an
+    // image, from its boot sector.
+    struct Layout {
+        size_t fat, root, data, cluster;
+        bool fat12;
+    };
+    static Layout layout(const std::string& img) {
+        auto u8 = [&](size_t at) { return static_cast<size_t>(static_cast<uint8_t>(img[at])); };
+        auto u16 = [&](size_t at) { return u8(at) | u8(at + 1) << 8; };
+        size_t bps = u16(11), spc = u8(13), fatsectors = u16(22), rootsectors = (u16(17) * 32 + bps - 1) / bps;
+        size_t total = u16(19) != 0 ? u16(19) : u16(32) | u16(34) << 16;
+        size_t root = (u16(14) + u8(16) * fatsectors) * bps, data = root + rootsectors * bps;
+        return Layout{u16(14) * bps, root, data, spc * bps, (total - data / bps) / spc < 4085};
+    }
+    static size_t clusterat(const Layout& l, uint32_t n) { return l.data + (n - 2) * l.cluster; }
+
+    // The entry of cluster n in the first FAT, and setting it.
+    static uint32_t getfat(const std::string& img, uint32_t n) {
+        Layout l = layout(img);
+        size_t at = l.fat + (l.fat12 ? n + n / 2 : n * 2);
+        uint16_t word = static_cast<uint16_t>(static_cast<uint8_t>(img[at]) | static_cast<uint8_t>(img[at + 1]) << 8);
+        return !l.fat12 ? word : n & 1 ? word >> 4 : word & 0xfff;
+    }
+    static void setfat(std::string& img, uint32_t n, uint32_t v) {
+        Layout l = layout(img);
+        if (!l.fat12) {
+            img.replace(l.fat + n * 2, 2, indexbytes::le16(static_cast<uint16_t>(v)));
+            return;
+        }
+        size_t at = l.fat + n + n / 2;
+        uint16_t pair = static_cast<uint16_t>(static_cast<uint8_t>(img[at]) | static_cast<uint8_t>(img[at + 1]) << 8);
+        pair = n & 1 ? static_cast<uint16_t>((pair & 0x000f) | v << 4) : static_cast<uint16_t>((pair & 0xf000) | v);
+        img.replace(at, 2, indexbytes::le16(pair));
+    }
+
+    // Offset of the directory entry whose 11 name bytes are `name`, from `from`.
+    static size_t entryat(const std::string& img, const std::string& name, size_t from) {
+        size_t at = img.find(name, from);
+        EXPECT_NE(at, std::string::npos) << name;
+        return at;
+    }
+    static uint16_t firstcluster(const std::string& img, size_t entry) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(img[entry + 26]) | static_cast<uint8_t>(img[entry + 27])
+                                                                                 << 8);
     }
 
     // The free bytes mtools reports for the image.

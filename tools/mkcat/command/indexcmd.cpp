@@ -9,27 +9,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 
 #include "dos/clock.h"
 #include "dos/files.h"
 #include "dos/memory.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/indexer/database.h"
+#include "mkcat/indexer/dosname.h"
 #include "mkcat/language/dostime.h"
 
 namespace mkcat {
 
 namespace {
-
-std::string readwhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (!in || !(bytes << in.rdbuf())) throw Error(std::string("cannot read: ") + std::strerror(errno));
-    return bytes.str();
-}
 
 Medium readsource(const std::string& source) {
     struct stat st;
@@ -37,7 +29,7 @@ Medium readsource(const std::string& source) {
     if (S_ISDIR(st.st_mode)) return readfolder(source);
     if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
     try {
-        return readimage(readwhole(source));
+        return readimage(readhostfile(source));
     } catch (const std::bad_alloc&) {
         throw Error("not enough memory to read the image");
     }
@@ -46,8 +38,9 @@ Medium readsource(const std::string& source) {
 // A disk without a label is named for its image file or directory.
 void namedisk(Medium& m, const std::string& source) {
     if (!m.volume.empty()) return;
-    std::string stem = std::filesystem::path(source).stem().string();
-    m.volume = printable(stem) && !stem.empty() ? uppercase(stem).substr(0, 11) : "NO NAME";
+    DosName stem = dosname(std::filesystem::path(source).stem().string(), NameUse::volume);
+    if (!stem.changes.empty()) m.warnings.push_back("named " + shown(stem.text) + " (" + stem.changes + ")");
+    m.volume = stem.text.empty() ? "NO NAME" : stem.text;
 }
 
 std::string counted(uint32_t n, const char* one, const char* many) {
@@ -60,7 +53,7 @@ void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
         namedisk(m, source);
         for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
         adddisk(cat, m, today);
-        std::fprintf(stderr, "%s: %s, %s, %s\n", source.c_str(), m.volume.substr(0, 11).c_str(),
+        std::fprintf(stderr, "%s: %s, %s, %s\n", source.c_str(), shown(m.volume.substr(0, 11)).c_str(),
                      counted(countfiles(m), "file", "files").c_str(),
                      counted(static_cast<uint32_t>(m.folders.size() - 1), "subdirectory", "subdirectories").c_str());
     } catch (const Error& e) {
@@ -73,18 +66,29 @@ uint16_t today() {
     return dosdate(d.year, d.month, d.day);
 }
 
-// The host path the database goes to. A new catalogue never replaces a
-// file that is there, in any case of its name.
+// A new catalogue never replaces a file that is there, in any case of its
+// name, nor takes the 8.3 name of another file, by which the program would
+// find the one or the other. The name is written where the program's name
+// resolution takes it.
+void checknew(const std::string& name, const std::string& path) {
+    struct stat st;
+    std::filesystem::path found = dos_hostpath(path.c_str());
+    std::string theirs = found.filename().string(), ours = std::filesystem::path(path).filename().string();
+    bool there = lstat(found.c_str(), &st) == 0;
+    if (lstat(path.c_str(), &st) == 0 || (there && uppercase(theirs) == uppercase(ours))) {
+        throw Error(name + ": already exists (mkcat add appends to a catalogue)");
+    }
+    if (there) throw Error(name + ": " + theirs + " is there with the same 8.3 name, " + dos_shortname(ours));
+}
+
+// The host path the database goes to.
 std::string targetpath(const std::string& name, bool existing) {
     std::error_code error;
     std::filesystem::path p = existing ? std::filesystem::canonical(name, error) : std::filesystem::absolute(name, error);
     std::string path = p.lexically_normal().string();
     if (error) throw Error(name + ": " + error.message());
     if (path.find('\\') != std::string::npos) throw Error(name + ": a backslash in the path is not supported");
-    struct stat st;
-    if (!existing && (lstat(path.c_str(), &st) == 0 || dos_hostpath(path.c_str()) != path)) {
-        throw Error(name + ": already exists (mkcat add appends to a catalogue)");
-    }
+    if (!existing) checknew(name, path);
     return path;
 }
 

@@ -13,13 +13,6 @@ class MkcatAdd : public IndexTest {
         mkdirin(name, "/UTIL/DOCS");
         copyin(name, "ab", "1991-01-01 00:00:00", "/UTIL/DOCS/A.DOC");
     }
-
-    // Offset of the directory entry whose 11 name bytes are `name`, from `from`.
-    static size_t entryat(const std::string& img, const std::string& name, size_t from) {
-        size_t at = img.find(name, from);
-        EXPECT_NE(at, std::string::npos) << name;
-        return at;
-    }
 };
 
 TEST_F(MkcatAdd, AppendsDisksAndKeepsEveryEntryOfTheCatalogue) {
@@ -49,12 +42,14 @@ TEST_F(MkcatAdd, RefusesDuplicateVolumesExistingFilesAndOtherFilesWritingNothing
     floppy("ONE.IMG", "TWIN");
     floppy("TWO.IMG", "TWIN");
     putbytes("NOTES.TXT", "not a catalogue\n");
+    putbytes("other.directory", "");
     std::string before = bytes("CAT.DIR");
     const std::pair<const char*, const char*> cases[] = {
         {"add CAT.DIR WORK.IMG", "mkcat: WORK.IMG: a disk named WORK is already in the catalogue\n"},
         {"index NEW.DIR ONE.IMG TWO.IMG", "mkcat: TWO.IMG: a disk named TWIN is already in the catalogue\n"},
         {"index CAT.DIR ONE.IMG", "mkcat: CAT.DIR: already exists (mkcat add appends to a catalogue)\n"},
         {"index cat.dir ONE.IMG", "mkcat: cat.dir: already exists (mkcat add appends to a catalogue)\n"},
+        {"index OTHER.dir ONE.IMG", "mkcat: OTHER.dir: other.directory is there with the same 8.3 name, OTHER.DIR\n"},
         {"add NOTES.TXT ONE.IMG", "mkcat: NOTES.TXT: not a MARVOLAN database\n"},
         {"add NONE.DIR ONE.IMG", "mkcat: NONE.DIR: No such file or directory\n"},
         {"index NEW.DIR NOTES.TXT", "mkcat: NOTES.TXT: not a FAT12 or FAT16 image: shorter than a boot sector\n"},
@@ -69,6 +64,7 @@ TEST_F(MkcatAdd, RefusesDuplicateVolumesExistingFilesAndOtherFilesWritingNothing
     }
     EXPECT_EQ(bytes("CAT.DIR"), before);
     EXPECT_FALSE(std::filesystem::exists(path("NEW.DIR")));
+    EXPECT_FALSE(std::filesystem::exists(path("OTHER.dir")));
 }
 
 TEST_F(MkcatAdd, RefusesToPassTheFileLimitOfTheDatabase) {
@@ -87,22 +83,19 @@ TEST_F(MkcatAdd, RefusesToPassTheFileLimitOfTheDatabase) {
 TEST_F(MkcatAdd, DamagedImagesGiveAnErrorNamingTheImage) {
     floppy("GOOD.IMG", "GOOD");
     const std::string good = bytes("GOOD.IMG");
-    size_t root = (static_cast<uint8_t>(good[14]) + static_cast<uint8_t>(good[16]) * static_cast<uint8_t>(good[22])) * 512;
-    size_t data = root + 112 * 32;
-    size_t util = entryat(good, "UTIL       ", root);
-    uint16_t utilcluster = static_cast<uint16_t>(static_cast<uint8_t>(good[util + 26]));
-    size_t docs = entryat(good, "DOCS       ", data + (utilcluster - 2) * 1024);
+    Layout l = layout(good);
+    size_t util = entryat(good, "UTIL       ", l.root);
+    uint16_t utilcluster = firstcluster(good, util);
+    size_t docs = entryat(good, "DOCS       ", clusterat(l, utilcluster));
     auto patched = [&](size_t at, const std::string& with) { return std::string(good).replace(at, with.size(), with); };
     auto fat12 = [&](uint16_t n, uint16_t v) {
         std::string img = good;
-        size_t at = 512 + n + n / 2;
-        uint16_t pair = static_cast<uint16_t>(static_cast<uint8_t>(img[at]) | static_cast<uint8_t>(img[at + 1]) << 8);
-        pair = n & 1 ? static_cast<uint16_t>((pair & 0x000f) | v << 4) : static_cast<uint16_t>((pair & 0xf000) | v);
-        return img.replace(at, 2, le16(pair));
+        setfat(img, n, v);
+        return img;
     };
     const std::pair<std::string, const char*> cases[] = {
-        {good.substr(0, 3000), "image cut short before the end of its root directory"},
-        {good.substr(0, data), "\\UTIL: cluster 2 lies beyond the end of the image"},
+        {good.substr(0, 3000), "image cut short at 3000 of its 368640 bytes"},
+        {good.substr(0, l.data), "image cut short at 6144 of its 368640 bytes"},
         {patched(11, le16(0)), "not a FAT12 or FAT16 image: bad sector size 0"},
         {patched(13, std::string(1, '\3')), "not a FAT12 or FAT16 image: bad cluster size 3"},
         {patched(22, le16(0)), "not a FAT12 or FAT16 image: no FAT size or no root directory (FAT32?)"},

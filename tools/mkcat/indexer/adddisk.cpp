@@ -2,6 +2,7 @@
 // files, with the members of each .ARC file right after it.
 #include "catalogue/records.h"
 #include "mkcat/indexer/database.h"
+#include "mkcat/indexer/dosname.h"
 
 namespace mkcat {
 
@@ -14,7 +15,7 @@ std::string volumekey(const std::string& volume) { return uppercase(trimmed(volu
 void checkroom(const Catalogue& cat, const Medium& m) {
     for (const Disk& d : cat.disks) {
         if (volumekey(d.volume) == volumekey(m.volume)) {
-            throw Error("a disk named " + volumekey(m.volume) + " is already in the catalogue");
+            throw Error("a disk named " + shown(volumekey(m.volume)) + " is already in the catalogue");
         }
     }
     if (cat.disks.size() + 1 > kMaxDisks) throw Error("the catalogue would pass its limit of 32768 disks");

@@ -1,5 +1,6 @@
 // FAT12 and FAT16 images: the boot sector's parameter block, the FAT and
-// cluster chains. Every offset is checked against the image before use.
+// cluster chains. Every offset is checked against the image before use, and
+// every cluster is taken by one chain only.
 #include "mkcat/indexer/fat.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 constexpr size_t kBootSector = 512;
 constexpr uint64_t kFat16Clusters = 65525;   // from here on the FAT is FAT32
 constexpr uint64_t kFat12Clusters = 4085;
+constexpr uint32_t kMostFats = 4;   // as many copies as formatting tools write
 
 bool power_of_two(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
@@ -38,6 +40,7 @@ Params readparams(std::string_view b) {
     if (!power_of_two(p.bps) || p.bps < 128 || p.bps > 4096) notfat("bad sector size " + std::to_string(p.bps));
     if (!power_of_two(p.spc)) notfat("bad cluster size " + std::to_string(p.spc));
     if (p.reserved == 0 || p.nfats == 0) notfat("no reserved sectors or no FAT");
+    if (p.nfats > kMostFats) notfat(std::to_string(p.nfats) + " FATs");
     if (p.fatsectors == 0 || p.rootents == 0) notfat("no FAT size or no root directory (FAT32?)");
     return p;
 }
@@ -45,6 +48,7 @@ Params readparams(std::string_view b) {
 }  // namespace
 
 Fat fatlayout(std::string_view image) {
+    if (image.empty()) notfat("the file is empty");
     if (image.size() < kBootSector) notfat("shorter than a boot sector");
     Params p = readparams(image);
     uint64_t rootsectors = (uint64_t{p.rootents} * 32 + p.bps - 1) / p.bps;
@@ -62,7 +66,7 @@ Fat fatlayout(std::string_view image) {
     f.root_at = (p.reserved + uint64_t{p.nfats} * p.fatsectors) * p.bps;
     f.root_bytes = uint64_t{p.rootents} * 32;
     f.data_at = meta * p.bps;
-    if (f.root_at + f.root_bytes > image.size()) throw Error("image cut short before the end of its root directory");
+    if (f.root_at + f.root_bytes > image.size()) throw Error(cutshort(f));
     return f;
 }
 
@@ -72,26 +76,49 @@ uint32_t fatentry(const Fat& f, uint32_t n) {
     return n & 1 ? pair >> 4 : pair & 0xfff;
 }
 
-std::string readchain(const Fat& f, uint32_t first, uint64_t limit, bool whole, std::string& fault) {
-    std::string out;
-    uint32_t end = f.fat12 ? 0xff8 : 0xfff8;
+bool badcluster(const Fat& f, uint32_t entry) { return entry == (f.fat12 ? 0xff7u : 0xfff7u); }
+
+std::string cutshort(const Fat& f) {
+    return "image cut short at " + std::to_string(f.image.size()) + " of its " + std::to_string(f.disk_bytes()) +
+           " bytes";
+}
+
+ClusterMap::ClusterMap(const Fat& f) : fat_(f), owner_(uint64_t{f.clusters} + 2, 0) {}
+
+Chain ClusterMap::follow(uint32_t owner, uint32_t first, uint64_t most) {
+    Chain chain;
+    uint32_t end = fat_.fat12 ? 0xff8 : 0xfff8;
     uint32_t c = first;
-    for (uint32_t steps = 0; out.size() < limit && c < end; ++steps, c = fatentry(f, c)) {
-        uint64_t at = f.data_at + uint64_t{c - 2} * f.cluster_bytes;
-        if (c < 2 || c > f.clusters + 1) {
-            fault = "cluster chain points to cluster " + std::to_string(c);
-        } else if (steps == f.clusters) {
-            fault = "cluster chain runs in a loop";
-        } else if (at + f.cluster_bytes > f.image.size()) {
-            fault = "cluster " + std::to_string(c) + " lies beyond the end of the image";
+    for (; chain.clusters.size() < most && c < end; c = fatentry(fat_, c)) {
+        if (c < 2 || c > fat_.clusters + 1) {
+            chain.end = Chain::End::broken;
+            chain.fault = "cluster chain points to cluster " + std::to_string(c);
+        } else if (fat_.data_at + uint64_t{c - 1} * fat_.cluster_bytes > fat_.image.size()) {
+            chain.end = Chain::End::broken;
+            chain.fault = "cluster " + std::to_string(c) + " lies beyond the end of the image";
+        } else if (owner_[c] != 0) {
+            chain.end = owner_[c] == owner ? Chain::End::loop : Chain::End::crossed;
+            chain.at = c;
+            chain.other = owner_[c];
         } else {
-            out.append(f.image.substr(at, std::min<uint64_t>(f.cluster_bytes, limit - out.size())));
+            owner_[c] = owner;
+            chain.clusters.push_back(c);
             continue;
         }
-        return "";
+        return chain;
     }
-    if (whole && out.size() < limit) fault = "cluster chain shorter than the file";
-    return fault.empty() ? out : "";
+    if (c < end) chain.end = Chain::End::most;
+    return chain;
+}
+
+std::string ClusterMap::bytes(const Chain& chain, uint64_t limit) const {
+    std::string out;
+    for (uint32_t c : chain.clusters) {
+        if (out.size() >= limit) break;
+        uint64_t at = fat_.data_at + uint64_t{c - 2} * fat_.cluster_bytes;
+        out.append(fat_.image.substr(at, std::min<uint64_t>(fat_.cluster_bytes, limit - out.size())));
+    }
+    return out;
 }
 
 }  // namespace mkcat

@@ -1,9 +1,11 @@
-// mkcat index: the layout of a FAT12 or FAT16 image, from its boot sector.
+// mkcat index: the layout of a FAT12 or FAT16 image, from its boot sector,
+// and its cluster chains.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mkcat {
 
@@ -15,19 +17,59 @@ struct Fat {
     uint64_t root_at = 0, root_bytes = 0;
     uint64_t data_at = 0;         // cluster 2
     bool fat12 = true;
+
+    uint64_t disk_bytes() const { return data_at + uint64_t{clusters} * cluster_bytes; }
+    uint64_t data_bytes() const { return uint64_t{clusters} * cluster_bytes; }
 };
 
-// The layout the boot sector describes, checked against the image's size.
-// Throws Error when the image is not a FAT12 or FAT16 image.
+// The layout the boot sector describes. Throws Error when the image is not
+// a FAT12 or FAT16 image, or is cut short before the end of its root
+// directory.
 Fat fatlayout(std::string_view image);
 
 // The FAT entry of cluster n (2 <= n <= clusters + 1).
 uint32_t fatentry(const Fat& f, uint32_t n);
 
-// The bytes of the chain that starts at `first`, at most `limit` of them.
-// An empty result and a fault saying why when the chain is broken, loops
-// or leaves the image; a chain shorter than `limit` is a fault too when
-// `whole` is set.
-std::string readchain(const Fat& f, uint32_t first, uint64_t limit, bool whole, std::string& fault);
+// An entry that marks the cluster bad: neither free nor in use by a file.
+bool badcluster(const Fat& f, uint32_t entry);
+
+// "image cut short at N of its M bytes".
+std::string cutshort(const Fat& f);
+
+// How far a chain was followed, and why it stopped.
+struct Chain {
+    enum class End {
+        marker,    // at the end-of-chain mark
+        most,      // after as many clusters as asked for, going on
+        loop,      // back at one of its own clusters
+        crossed,   // at a cluster of another owner
+        broken,    // at a cluster that is not there (`fault` says why)
+    };
+    std::vector<uint32_t> clusters;   // taken, in chain order
+    End end = End::marker;
+    uint32_t at = 0;      // loop, crossed: the cluster it came to
+    uint32_t other = 0;   // crossed: that cluster's owner
+    std::string fault;
+};
+
+// The clusters of one image taken so far, each by the owner whose chain
+// reached it first. Every cluster is taken once, so all chains of an image
+// together cost at most its clusters, in time and memory.
+class ClusterMap {
+  public:
+    explicit ClusterMap(const Fat& f);
+
+    // Follows the chain from `first` for at most `most` clusters, taking
+    // each for `owner` (1 or more); a chain that comes to a taken cluster
+    // stops there.
+    Chain follow(uint32_t owner, uint32_t first, uint64_t most);
+
+    // The first `limit` bytes of the clusters of a chain followed.
+    std::string bytes(const Chain& chain, uint64_t limit) const;
+
+  private:
+    const Fat& fat_;
+    std::vector<uint32_t> owner_;   // of each cluster, 0 while not taken
+};
 
 }  // namespace mkcat

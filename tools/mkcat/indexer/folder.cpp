@@ -1,7 +1,6 @@
 // mkcat index of a host directory standing for a disk: the file system's
 // totals, and every file and directory under it, in sorted order. Host
-// names take the 8.3 form by which the program's name resolution finds
-// them again.
+// names take their DOS form (dosname.h).
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -10,11 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include "dos/files.h"
+#include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/medium.h"
 #include "mkcat/language/dostime.h"
 
@@ -41,12 +38,10 @@ void stamp(const struct stat& st, Entry& e) {
 }
 
 void readhostarc(Medium& m, Entry& e, const std::string& host, const std::string& where) {
-    std::ifstream in(host, std::ios::binary);
-    std::ostringstream bytes;
-    if (in && (bytes << in.rdbuf())) {
-        addmembers(m, e, bytes.str(), where);
-    } else {
-        m.warnings.push_back(where + ": cannot be read, listed as a plain file");
+    try {
+        addmembers(m, e, readhostfile(host), where);
+    } catch (const Error& error) {
+        m.warnings.push_back(where + ": " + error.what() + ", listed as a plain file");
     }
 }
 
@@ -62,7 +57,6 @@ void walk(Walk& w, const std::string& host, const std::string& path);
 void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::string>& taken,
                std::vector<std::pair<std::string, std::string>>& subdirs) {
     std::string name = std::filesystem::path(host).filename().string();
-    std::string shortname = dos_shortname(name);
     std::string where = host.substr(w.root.size());
     struct stat st;
     Entry e;
@@ -70,22 +64,26 @@ void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::st
         w.m.warnings.push_back(where + ": not a file or directory, left out");
         return;
     }
-    if (!printable(name) || (!S_ISDIR(st.st_mode) && !splitname(shortname, e))) {
+    DosName dos = dosname(name, S_ISDIR(st.st_mode) ? NameUse::subdirectory : NameUse::file);
+    if (!S_ISDIR(st.st_mode) && !splitname(dos.text, e)) {
         w.m.warnings.push_back(where + ": no 8.3 name for it, left out");
         return;
     }
-    if (!taken.insert(shortname).second) {
-        w.m.warnings.push_back(where + ": listed as " + shortname + ", which an earlier entry also stands for");
+    bool clash = !taken.insert(dos.text).second;
+    if (clash || !dos.changes.empty()) {
+        w.m.warnings.push_back(where + ": listed as " + shown(dos.text) +
+                               (dos.changes.empty() ? "" : " (" + dos.changes + ")") +
+                               (clash ? ", which an earlier entry also stands for" : ""));
     }
-    std::string dosname = inside(w.m.folders[folder].path, shortname);
+    std::string dospath = inside(w.m.folders[folder].path, dos.text);
     if (S_ISDIR(st.st_mode)) {
-        subdirs.emplace_back(host, dosname);
+        subdirs.emplace_back(host, dospath);
         return;
     }
     stamp(st, e);
     e.size = clamp32(static_cast<uint64_t>(st.st_size));
     if (static_cast<uint64_t>(st.st_size) > 0xffffffff) w.m.warnings.push_back(where + ": size cut to 4294967295");
-    if (isarc(e)) readhostarc(w.m, e, host, dosname);
+    if (isarc(e)) readhostarc(w.m, e, host, shown(dospath));
     w.m.folders[folder].files.push_back(std::move(e));
 }
 
@@ -103,14 +101,18 @@ void walk(Walk& w, const std::string& host, const std::string& path) {
     std::set<std::string> taken;
     std::vector<std::pair<std::string, std::string>> subdirs;
     for (const std::string& name : names) takeentry(w, host + "/" + name, folder, taken, subdirs);
-    for (const auto& [sub, dosname] : subdirs) walk(w, sub, dosname);
+    for (const auto& [sub, dospath] : subdirs) walk(w, sub, dospath);
 }
 
-std::string foldername(const std::string& path) {
+// The label of a folder: its name as a volume label.
+std::string foldername(Medium& m, const std::string& path) {
     std::error_code error;
     std::filesystem::path real = std::filesystem::canonical(path, error);
-    std::string name = error ? std::string() : real.filename().string();
-    return printable(name) ? uppercase(name).substr(0, 11) : "";
+    DosName label = dosname(error ? std::string() : real.filename().string(), NameUse::volume);
+    if (!label.changes.empty()) {
+        m.warnings.push_back("volume label " + shown(label.text) + " (" + label.changes + ")");
+    }
+    return label.text;
 }
 
 }  // namespace
@@ -119,9 +121,8 @@ Medium readfolder(const std::string& path) {
     struct statvfs fs;
     if (statvfs(path.c_str(), &fs) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
     Medium m;
-    m.total = clamp32(uint64_t{fs.f_blocks} * fs.f_frsize);
-    m.free = clamp32(uint64_t{fs.f_bavail} * fs.f_frsize);
-    m.volume = foldername(path);
+    settotals(m, uint64_t{fs.f_blocks} * fs.f_frsize, uint64_t{fs.f_bavail} * fs.f_frsize);
+    m.volume = foldername(m, path);
     Walk w{m, path};
     walk(w, path, "\\");
     return m;

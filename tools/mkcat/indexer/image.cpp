@@ -1,10 +1,13 @@
 // mkcat index of a FAT12 or FAT16 image: the label, the totals from the
 // FAT, and every directory from the root down, in the order the entries
-// stand on the disk.
+// stand on the disk. Each chain is followed as far as its entry needs
+// and takes its clusters for that entry: one that comes back to its own
+// clusters is a loop, which is refused; one that comes to another entry's
+// clusters is cross-linked, which is a warning naming both, and it is not
+// followed from there.
 #include <cstdint>
-#include <limits>
-#include <set>
 
+#include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/fat.h"
 #include "mkcat/indexer/medium.h"
 
@@ -13,14 +16,103 @@ namespace mkcat {
 namespace {
 
 constexpr size_t kEntry = 32;
+constexpr uint64_t kMostEntries = 65536;   // of one directory, as DOS numbers them
 constexpr uint8_t kVolume = 0x08, kDirectory = 0x10, kLongName = 0x0f;
 constexpr uint8_t kDeleted = 0xe5, kDeletedStandIn = 0x05;
+constexpr size_t kWhole = SIZE_MAX;
+
+// Whose chain took a cluster: a folder, or file `file` of that folder.
+struct Owner {
+    size_t folder;
+    size_t file;   // kWhole for the folder itself
+};
 
 struct Walk {
     const Fat& fat;
+    ClusterMap map;
     Medium& m;
-    std::set<uint32_t> seen;   // first clusters of the subdirectories walked
+    std::vector<Owner> owners;   // owner n of the map is owners[n - 1]
+    std::vector<size_t> open;    // the folders being walked, the root first
 };
+
+using Subdirs = std::vector<std::pair<std::string, uint32_t>>;   // path, first cluster
+
+uint32_t newowner(Walk& w, Owner o) {
+    w.owners.push_back(o);
+    return static_cast<uint32_t>(w.owners.size());
+}
+
+// The path of an owner as messages show it.
+std::string ownername(const Walk& w, uint32_t owner) {
+    const Owner& o = w.owners[owner - 1];
+    const Folder& f = w.m.folders[o.folder];
+    if (o.file == kWhole) return shown(f.path);
+    const Entry& e = f.files[o.file];
+    return shown(inside(f.path, e.ext.empty() ? e.name : e.name + "." + e.ext));
+}
+
+bool isopen(const Walk& w, uint32_t owner) {
+    const Owner& o = w.owners[owner - 1];
+    for (size_t folder : w.open) {
+        if (o.file == kWhole && o.folder == folder) return true;
+    }
+    return false;
+}
+
+std::string crosslink(const Walk& w, const Chain& chain) {
+    return "cross-linked with " + ownername(w, chain.other) + " at cluster " + std::to_string(chain.at);
+}
+
+uint64_t clustersfor(const Walk& w, uint64_t bytes) { return (bytes + w.fat.cluster_bytes - 1) / w.fat.cluster_bytes; }
+
+// What keeps a file's chain from holding the file; "" when nothing does.
+std::string filefault(const Walk& w, const Chain& chain, uint64_t needed) {
+    switch (chain.end) {
+        case Chain::End::crossed: return crosslink(w, chain);
+        case Chain::End::broken: return chain.fault;
+        default: break;
+    }
+    return chain.clusters.size() < needed ? "cluster chain shorter than the file" : "";
+}
+
+// A file into its folder, its chain followed for its size. A size larger
+// than the disk becomes the bytes of its chain.
+void takefile(Walk& w, size_t folder, Entry entry, uint32_t first) {
+    std::vector<Entry>& files = w.m.folders[folder].files;
+    files.push_back(std::move(entry));
+    Entry& e = files.back();
+    uint32_t owner = newowner(w, Owner{folder, files.size() - 1});
+    std::string where = ownername(w, owner);
+    bool huge = e.size > w.fat.data_bytes();
+    Chain chain = w.map.follow(owner, first, huge ? w.fat.clusters : clustersfor(w, e.size));
+    if (chain.end == Chain::End::loop) throw Error(where + ": cluster chain runs in a loop");
+    if (huge) {
+        uint32_t held = static_cast<uint32_t>(chain.clusters.size() * w.fat.cluster_bytes);
+        w.m.warnings.push_back(where + ": size " + std::to_string(e.size) +
+                               " is larger than the disk, listed with the " + std::to_string(held) +
+                               " bytes of its clusters");
+        e.size = held;
+    }
+    std::string fault = filefault(w, chain, clustersfor(w, e.size));
+    if (isarc(e) && fault.empty()) {
+        addmembers(w.m, e, w.map.bytes(chain, e.size), where);
+    } else if (isarc(e)) {
+        w.m.warnings.push_back(where + ": cannot be read (" + fault + "), listed as a plain file");
+    } else if (!fault.empty()) {
+        bool crossed = chain.end == Chain::End::crossed;
+        w.m.warnings.push_back(where + ": " + fault + (crossed ? ", not followed from there" : ""));
+    }
+}
+
+// The path of a subdirectory in `path`, with ASCII only.
+std::string subdirpath(Walk& w, const std::string& path, const std::string& name) {
+    DosName ascii = asciiname(name);
+    if (!ascii.changes.empty()) {
+        w.m.warnings.push_back(shown(inside(path, name)) + ": listed as " + inside(path, ascii.text) + " (" +
+                               ascii.changes + ")");
+    }
+    return inside(path, ascii.text);
+}
 
 // "NAME.EXT" of a directory entry.
 std::string entryname(std::string_view d) {
@@ -29,32 +121,10 @@ std::string entryname(std::string_view d) {
     return ext.empty() ? name : name + "." + ext;
 }
 
-void readmembers(Walk& w, Entry& e, uint32_t first, const std::string& where) {
-    std::string fault;
-    std::string bytes = readchain(w.fat, first, e.size, true, fault);
-    if (fault.empty()) {
-        addmembers(w.m, e, bytes, where);
-    } else {
-        w.m.warnings.push_back(where + ": cannot be read (" + fault + "), listed as a plain file");
-    }
-}
-
-void walkdir(Walk& w, std::string_view entries, const std::string& path);
-
-void walksubdir(Walk& w, const std::string& path, uint32_t first) {
-    if (path.size() > kPathLimit) throw Error(path + ": subdirectory path longer than 254 characters");
-    if (!w.seen.insert(first).second) throw Error(path + ": directory loop");
-    std::string fault;
-    std::string entries = readchain(w.fat, first, std::numeric_limits<uint64_t>::max(), false, fault);
-    if (fault.empty() && entries.empty()) fault = "subdirectory without clusters";
-    if (!fault.empty()) throw Error(path + ": " + fault);
-    walkdir(w, entries, path);
-}
-
 // One entry of a directory: a file goes into `folder`, a subdirectory
 // into `subdirs` to be walked after the files.
-void takeentry(Walk& w, std::string_view d, size_t folder, std::vector<std::pair<std::string, uint32_t>>& subdirs) {
-    const std::string& path = w.m.folders[folder].path;
+void takeentry(Walk& w, std::string_view d, size_t folder, Subdirs& subdirs) {
+    const std::string path = w.m.folders[folder].path;
     uint8_t attr = static_cast<uint8_t>(d[11]);
     if (attr & kVolume) {
         if (path == "\\" && w.m.volume.empty() && printable(d.substr(0, 11))) w.m.volume = trimmed(d.substr(0, 11));
@@ -65,20 +135,17 @@ void takeentry(Walk& w, std::string_view d, size_t folder, std::vector<std::pair
     if (!splitname(full, e)) {
         w.m.warnings.push_back(path + ": skipped an entry with an invalid name");
     } else if (attr & kDirectory) {
-        subdirs.emplace_back(inside(path, full), le16(d, 26));
+        subdirs.emplace_back(subdirpath(w, path, full), le16(d, 26));
     } else {
         e.time = le16(d, 22);
         e.date = le16(d, 24);
         e.size = le32(d, 28);
-        if (isarc(e)) readmembers(w, e, le16(d, 26), inside(path, full));
-        w.m.folders[folder].files.push_back(std::move(e));
+        takefile(w, folder, std::move(e), le16(d, 26));
     }
 }
 
-void walkdir(Walk& w, std::string_view entries, const std::string& path) {
-    size_t folder = w.m.folders.size();
-    w.m.folders.push_back(Folder{path, {}});
-    std::vector<std::pair<std::string, uint32_t>> subdirs;
+Subdirs takeentries(Walk& w, size_t folder, std::string_view entries) {
+    Subdirs subdirs;
     for (size_t at = 0; at + kEntry <= entries.size(); at += kEntry) {
         std::string_view d = entries.substr(at, kEntry);
         uint8_t first = static_cast<uint8_t>(d[0]);
@@ -86,7 +153,42 @@ void walkdir(Walk& w, std::string_view entries, const std::string& path) {
         if (first == kDeleted || first == '.' || static_cast<uint8_t>(d[11]) == kLongName) continue;
         takeentry(w, d, folder, subdirs);
     }
+    return subdirs;
+}
+
+void walksubdirs(Walk& w, size_t folder, const Subdirs& subdirs);
+
+// A subdirectory's chain: refused when it loops, back to its own clusters
+// or to a directory it lies in, breaks or passes the most entries a
+// directory has; read up to where it is cross-linked. Its bytes are gone
+// before the subdirectories inside it are walked.
+void walksubdir(Walk& w, const std::string& path, uint32_t first) {
+    if (path.size() > kPathLimit) throw Error(path + ": subdirectory path longer than 254 characters");
+    size_t folder = w.m.folders.size();
+    w.m.folders.push_back(Folder{path, {}});
+    uint32_t owner = newowner(w, Owner{folder, kWhole});
+    Chain chain = w.map.follow(owner, first, clustersfor(w, kMostEntries * kEntry));
+    switch (chain.end) {
+        case Chain::End::loop: throw Error(path + ": cluster chain runs in a loop");
+        case Chain::End::broken: throw Error(path + ": " + chain.fault);
+        case Chain::End::most: throw Error(path + ": directory of more than 65536 entries");
+        case Chain::End::crossed:
+            if (isopen(w, chain.other)) throw Error(path + ": directory loop");
+            w.m.warnings.push_back(path + ": " + crosslink(w, chain) + ", not followed from there");
+            break;
+        case Chain::End::marker:
+            if (chain.clusters.empty()) throw Error(path + ": subdirectory without clusters");
+            break;
+    }
+    Subdirs inner = takeentries(w, folder, w.map.bytes(chain, kMostEntries * kEntry));
+    walksubdirs(w, folder, inner);
+}
+
+// The subdirectories of a folder whose files are taken, each inside it.
+void walksubdirs(Walk& w, size_t folder, const Subdirs& subdirs) {
+    w.open.push_back(folder);
     for (const auto& [sub, first] : subdirs) walksubdir(w, sub, first);
+    w.open.pop_back();
 }
 
 // The label of the parameter block, when it has one (a blank one or
@@ -97,8 +199,22 @@ std::string bootlabel(std::string_view image) {
     return label == "NO NAME" || !printable(label) ? "" : label;
 }
 
-uint32_t bytes32(uint64_t clusters, const Fat& f) {
-    return static_cast<uint32_t>(std::min<uint64_t>(clusters * f.cluster_bytes, 0xffffffff));
+// The totals from the FAT. An image may end before the end of its disk
+// when its clusters in use are all there; then it is only a warning.
+void readtotals(const Fat& f, Medium& m) {
+    uint64_t free = 0;
+    uint32_t last = 1;   // the last cluster in use
+    for (uint32_t n = 2; n <= f.clusters + 1; ++n) {
+        uint32_t entry = fatentry(f, n);
+        free += entry == 0;
+        if (entry != 0 && !badcluster(f, entry)) last = n;
+    }
+    if (f.image.size() < f.data_at + uint64_t{last - 1} * f.cluster_bytes) throw Error(cutshort(f));
+    if (f.image.size() < f.disk_bytes()) {
+        m.warnings.push_back("image ends at " + std::to_string(f.image.size()) + " of its " +
+                             std::to_string(f.disk_bytes()) + " bytes, after its last cluster in use");
+    }
+    settotals(m, f.data_bytes(), free * f.cluster_bytes);
 }
 
 }  // namespace
@@ -106,13 +222,11 @@ uint32_t bytes32(uint64_t clusters, const Fat& f) {
 Medium readimage(std::string_view image) {
     Fat f = fatlayout(image);
     Medium m;
-    uint64_t free = 0;
-    for (uint32_t n = 2; n <= f.clusters + 1; ++n) free += fatentry(f, n) == 0;
-    m.total = bytes32(f.clusters, f);
-    m.free = bytes32(free, f);
+    readtotals(f, m);
     m.boot = le16(image, 510) == 0xaa55 ? 'Y' : 'N';
-    Walk w{f, m, {}};
-    walkdir(w, image.substr(f.root_at, f.root_bytes), "\\");
+    m.folders.push_back(Folder{"\\", {}});
+    Walk w{f, ClusterMap(f), m, {}, {}};
+    walksubdirs(w, 0, takeentries(w, 0, image.substr(f.root_at, f.root_bytes)));
     if (m.volume.empty()) m.volume = bootlabel(image);
     return m;
 }

@@ -64,18 +64,27 @@ TEST_F(MkcatIndex, DirectoryNamesItsFilesSoThatTheProgramFindsThemAgain) {
     std::string arc = arcmember("A.TXT", "a", packeddate(1990, 1, 1), 0) + arcend();
     hostfile("Backup-Disk-2024/projects.old/Arc.arc", arc, "1997-05-06 07:08:10");
     hostfile("Backup-Disk-2024/projects.old/deeper/x", "", "1970-01-01 00:00:00");
+    hostfile("Backup-Disk-2024/projects.old/empty.arc", "", "1998-01-01 00:00:00");
+    Run df = shell("df -B1 --output=size '" + path("Backup-Disk-2024") + "' | tail -1 >'" + path(".df") + "'");
+    uint64_t size = std::stoull(bytes(".df")), total = std::min<uint64_t>(size, 0xffffffff);
 
     Run r = mkcat("index OUT.DIR Backup-Disk-2024");
     ASSERT_EQ(r.status, 0) << r.errors;
+    // A file system of more than 4 GiB is stored capped, with a warning.
+    std::string capped = "mkcat: Backup-Disk-2024: disk of " + std::to_string(size) + " bytes (";
+    if (size > total) {
+        ASSERT_EQ(r.errors.substr(0, capped.size()), capped);
+        r.errors.erase(0, r.errors.find('\n') + 1);
+    }
     EXPECT_EQ(r.errors,
               "mkcat: Backup-Disk-2024: /.hidden: no 8.3 name for it, left out\n"
               "mkcat: Backup-Disk-2024: /longfilename.textile: listed as LONGFILE.TEX, which an earlier entry also "
               "stands for\n"
-              "Backup-Disk-2024: BACKUP-DISK, 5 files, 2 subdirectories\n");
+              "mkcat: Backup-Disk-2024: \\PROJECTS.OLD\\EMPTY.ARC: damaged archive (no end marker), listed as a plain "
+              "file\n"
+              "Backup-Disk-2024: BACKUP-DISK, 6 files, 2 subdirectories\n");
     load("C:\\OUT.DIR");
     std::string d = dump();
-    Run df = shell("df -B1 --output=size '" + path("Backup-Disk-2024") + "' | tail -1 >'" + path(".df") + "'");
-    uint64_t total = std::min<uint64_t>(std::stoull(bytes(".df")), 0xffffffff);
     std::istringstream disk(d.substr(d.find("] ") + 2));
     uint64_t got_total, got_free;
     std::string rest;
@@ -83,7 +92,7 @@ TEST_F(MkcatIndex, DirectoryNamesItsFilesSoThatTheProgramFindsThemAgain) {
     std::getline(disk, rest);
     EXPECT_EQ(got_total, total);
     EXPECT_LE(got_free, total);
-    EXPECT_EQ(rest, " 5 2 " + std::to_string(today()) + " N");
+    EXPECT_EQ(rest, " 6 2 " + std::to_string(today()) + " N");
     EXPECT_EQ(d.substr(d.find("0 \\\n")),
               "0 \\\n0 \\PROJECTS.OLD\n0 \\PROJECTS.OLD\\DEEPER\n" +
                   line("NOTES.TXT", packeddate(1995, 3, 4), packedtime(5, 6, 8), 5, 0, 0) +
@@ -91,6 +100,7 @@ TEST_F(MkcatIndex, DirectoryNamesItsFilesSoThatTheProgramFindsThemAgain) {
                   line("LONGFILE.TEX", packeddate(1996, 1, 1), 0, 5, 0, 0) +
                   line("ARC.ARC", packeddate(1997, 5, 6), packedtime(7, 8, 10), arc.size(), 0, 1) +
                   line("A.TXT", packeddate(1990, 1, 1), 0, 1, 0x8000, 3) +
+                  line("EMPTY.ARC", packeddate(1998, 1, 1), 0, 0, 0, 1) +
                   line("X.", packeddate(1980, 1, 1), 0, 0, 0, 2));
 
     setenv("TALBRICK_DRIVES", ("A=" + path("Backup-Disk-2024")).c_str(), 1);

@@ -1,6 +1,8 @@
 // mkcat index: names and totals shared by the image and directory readers.
 #include "mkcat/indexer/medium.h"
 
+#include <algorithm>
+
 #include "console/input.h"
 
 namespace mkcat {
@@ -35,6 +37,20 @@ bool splitname(std::string_view full, Entry& e) {
     e.name = uppercase(name);
     e.ext = uppercase(ext);
     return true;
+}
+
+void settotals(Medium& m, uint64_t total, uint64_t free) {
+    constexpr uint64_t kMost = 0xffffffff;
+    if (total <= kMost) {
+        m.total = static_cast<uint32_t>(total);
+        m.free = static_cast<uint32_t>(free);
+        return;
+    }
+    uint64_t used = total - std::min(free, total);
+    m.total = static_cast<uint32_t>(kMost);
+    m.free = static_cast<uint32_t>(kMost - std::min(used, kMost));
+    m.warnings.push_back("disk of " + std::to_string(total) + " bytes (" + std::to_string(used) +
+                         " in use) stored as 4294967295 bytes, " + std::to_string(m.free) + " free");
 }
 
 uint32_t countfiles(const Medium& m) {

@@ -82,6 +82,15 @@ Medium readimage(std::string_view image);
 // directory cannot be read.
 Medium readfolder(const std::string& path);
 
+// Sets the totals of a medium. The catalogue holds them in 32 bits: a disk
+// larger than that is stored as 4294967295 bytes, keeping its bytes in use
+// where they fit (so it never reads as empty) and with none free where
+// they do not, with a warning.
+void settotals(Medium& m, uint64_t total, uint64_t free);
+
+// The bytes of a host file. Throws Error saying why it cannot be read.
+std::string readhostfile(const std::string& path);
+
 // Totals of a medium for the disk record and the progress line.
 uint32_t countfiles(const Medium& m);     // files, members not counted
 uint32_t countentries(const Medium& m);   // files and members

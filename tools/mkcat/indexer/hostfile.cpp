@@ -1,0 +1,24 @@
+// mkcat index: whole host files, for disk images and the .ARC files of a
+// folder, with the real cause when one cannot be read.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "mkcat/indexer/medium.h"
+
+namespace mkcat {
+
+std::string readhostfile(const std::string& path) {
+    std::FILE* fp = std::fopen(path.c_str(), "rb");
+    if (fp == nullptr) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    std::string bytes;
+    char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, fp)) > 0) bytes.append(block, n);
+    int why = std::ferror(fp) ? (errno != 0 ? errno : EIO) : 0;
+    std::fclose(fp);
+    if (why != 0) throw Error(std::string("cannot read: ") + std::strerror(why));
+    return bytes;
+}
+
+}   // namespace mkcat
