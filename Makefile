@@ -47,8 +47,9 @@ bench:
 # the default limits, the image input as the FAT16 seed; a single
 # allocation above 64 MB is a finding, but for the raw image of an
 # ImageDisk input, which its format lets reach 1 GB (256 cylinders, 2
-# heads, 255 sectors of 8 KB).
-FUZZ_TARGETS = dbload conffile fatimage profile folder reports imd archive
+# heads, 255 sectors of 8 KB). prnstream is prn2pdf's reader of the
+# printer stream.
+FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -66,6 +67,9 @@ fuzz:
 	  $(FUZZ)/found/folder $(FUZZ)/corpus/folder
 	$(FUZZ)/reports_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -len_control=0 \
 	  $(FUZZ)/found/reports $(FUZZ)/corpus/dbload
+	mkdir -p $(FUZZ)/corpus/prnstream && cp fuzz/corpus/*.prn $(FUZZ)/corpus/prnstream/
+	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream
 	$(FUZZ)/imd_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -malloc_limit_mb=1100 \
 	  $(FUZZ)/found/imd $(FUZZ)/corpus/imd
 	$(FUZZ)/archive_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \

@@ -1,4 +1,16 @@
-// One entry point for every benchmark under bench/.
+// One entry point for every benchmark under bench/, and for the process
+// that the memory benchmark starts.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <cstring>
+
+#include "resident.h"
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], kLoadResident) == 0) return loadresident(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,71 +8,49 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "dos/memory.h"
+#include "benchdrive.h"
+#include "catalogues.h"
 #include "paired.h"
 #include "select/compare.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
-#include "state/configuration.h"
 
 namespace {
 
 constexpr uint16_t kFiles = 65534, kDisks = 1000, kDirs = 3000;
 
-void fill_file(FileRecord& f, std::mt19937& rng, uint16_t disk, uint16_t dir) {
-    std::snprintf(f.name, sizeof f.name, "F%05u", static_cast<unsigned>(rng() % 20000));
-    std::snprintf(f.ext, sizeof f.ext, "%s", rng() % 7 == 0 ? "ARC" : "COM");
-    f.size = rng() % 100000;
-    f.disk = disk;
-    f.dir = dir;
-}
-
 // Disks named in no particular order, each with three subdirectories, the
 // files in catalogue order disk by disk as the indexing program writes them.
-void fill_catalogue() {
+mkcat::Catalogue shuffled() {
     std::mt19937 rng(7);
     std::vector<unsigned> names(kDisks);
     for (unsigned d = 0; d < kDisks; ++d) names[d] = d;
     std::shuffle(names.begin(), names.end(), rng);
-    for (uint16_t d = 0; d < kDisks; ++d) std::snprintf(catalogue.disks[d].volume, 12, "DISK%-7u", names[d]);
-    for (uint16_t s = 1; s < kDirs; ++s) {
-        char name[16];
-        std::snprintf(name, sizeof name, "\\SUB%u", static_cast<unsigned>(rng() % 40));
-        catalogue.dirnames[s] = core_strdup(name).release();
-    }
+    mkcat::Catalogue cat;
+    for (uint16_t d = 0; d < kDisks; ++d) cat.disks.push_back(benchdisk("DISK" + std::to_string(names[d])));
+    for (uint16_t s = 1; s < kDirs; ++s) cat.dirs.push_back({0, "\\SUB" + std::to_string(rng() % 40)});
     for (uint32_t i = 0; i < kFiles; ++i) {
-        uint16_t disk = static_cast<uint16_t>(i * kDisks / kFiles);
-        fill_file(catalogue.files[i], rng, disk, static_cast<uint16_t>(disk * 3 + rng() % 3));
+        mkcat::File f;
+        char name[8];
+        std::snprintf(name, sizeof name, "F%05u", static_cast<unsigned>(rng() % 20000));
+        f.name = name;
+        f.ext = rng() % 7 == 0 ? "ARC" : "COM";
+        f.size = static_cast<uint32_t>(rng() % 100000);
+        f.disk = static_cast<uint16_t>(i * kDisks / kFiles);
+        f.dir = static_cast<uint16_t>(f.disk * 3 + rng() % 3);
+        cat.files.push_back(f);
     }
-    catalogue.nv = kDisks;
-    catalogue.ns = kDirs;
-    catalogue.nf = kFiles;
+    return cat;
 }
 
-struct Setup {
+// Every file, in catalogue order.
+std::vector<uint16_t> catalogueorder() {
     std::vector<uint16_t> input;
-
-    Setup() {
-        core_setbudget(uint64_t{1} << 31);
-        conf.maxnf = kFiles;
-        conf.maxnv = kDisks;
-        conf.maxns = kDirs;
-        if (alloccat() != 0) std::abort();
-        fill_catalogue();
-        sortkeys[0] = {kKeyDisk, 1};
-        sortkeys[1] = {kKeySubdir, 1};
-        sortkeys[2] = {kKeyName, 1};
-        nsortkeys = 3;
-        for (uint16_t i = 0; i < kFiles; ++i) input.push_back(i);
-    }
-};
-
-Setup& setup() {
-    static Setup s;
-    return s;
+    for (uint16_t i = 0; i < kFiles; ++i) input.push_back(i);
+    return input;
 }
 
 void ordered_or_abort(const std::vector<uint16_t>& t) {
@@ -82,7 +60,7 @@ void ordered_or_abort(const std::vector<uint16_t>& t) {
 }
 
 double seconds_of(void (*sort)(std::vector<uint16_t>&)) {
-    std::vector<uint16_t> table = setup().input;
+    std::vector<uint16_t> table = catalogueorder();
     double s = elapsed([&] { sort(table); });
     ordered_or_abort(table);
     return s;
@@ -95,7 +73,11 @@ void librarysort(std::vector<uint16_t>& t) {
 }
 
 void BM_QsortVersusStdSort(benchmark::State& state) {
-    setup();
+    usecatalogue("SHUFFLED.DIR", shuffled);
+    sortkeys[0] = {kKeyDisk, 1};
+    sortkeys[1] = {kKeySubdir, 1};
+    sortkeys[2] = {kKeyName, 1};
+    nsortkeys = 3;
     timepaired(state, "qsort_ms", [] { return seconds_of(programsort); }, "std_sort_ms", [] { return seconds_of(librarysort); });
 }
 BENCHMARK(BM_QsortVersusStdSort)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Writes MARVOLAN.CNF with the default settings to standard output.
+"""Writes the example MARVOLAN.CNF to standard output.
 
 The layout is the configuration file's (the same writer the end-to-end
-tests use): default limits 3000 files, 300 disks, 600 subdirectories, the
-categories Business, Games, Utilities and Word Processing, and the
-exception list COMMAND.COM.
+tests use): the default settings (limits 3000 files, 300 disks, 600
+subdirectories, the categories Business, Games, Utilities and Word
+Processing, the exception list COMMAND.COM, every field printed) but a
+printer of 132 columns, as condensed print gives, and dates without the
+time. So four columns of a listing are 31 characters wide, and the fixed
+fields (name, size, date: 30) show whole on the printer and in a disk file.
 """
 
 import os
@@ -14,4 +17,4 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from conffile import config_bytes  # noqa: E402
 
-sys.stdout.buffer.write(config_bytes())
+sys.stdout.buffer.write(config_bytes(prwidth=132, prtime=0, prsecs=0))

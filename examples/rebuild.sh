@@ -2,7 +2,7 @@
 # Rebuilds the example files from their sources:
 #   catalogue.txt  from gencatalogue.py (deterministic)
 #   MARVOLAN.DIR   from catalogue.txt with mkcat
-#   MARVOLAN.CNF   default settings, from genconfig.py
+#   MARVOLAN.CNF   the example settings, from genconfig.py
 # KTZPRINT.DEF is written by hand.
 # Usage: examples/rebuild.sh [path/to/mkcat]   (default: build/mkcat)
 set -e

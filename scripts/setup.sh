@@ -22,7 +22,8 @@ build="cmake:cmake ninja-build:ninja g++:g++"
 tools="libarchive-dev:/usr/include/archive.h
 pkg-config:pkg-config
 libcairo2-dev:/usr/include/cairo/cairo.h
-libpango1.0-dev:/usr/include/pango-1.0/pango/pangocairo.h"
+libpango1.0-dev:/usr/include/pango-1.0/pango/pangocairo.h
+fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
 test="python3:python3
 libgtest-dev:/usr/include/gtest/gtest.h
 tmux:tmux
@@ -31,9 +32,7 @@ dosfstools:mkfs.fat
 mtools:mcopy
 man-db:man
 xorriso:xorriso
-fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
-poppler-utils:pdftotext
-pango1.0-tools:pango-view"
+poppler-utils:pdftotext"
 bench="libbenchmark-dev:/usr/include/benchmark/benchmark.h"
 
 # mkfs.fat lives in sbin, which a user's PATH may leave out.
@@ -114,6 +113,13 @@ install() {
 
 [ $# -gt 0 ] || usage
 for part in "$@"; do part_known "$part" || usage; done
+case ${TALBRICK_SETUP:-} in
+yes | no | '') ;;
+*)
+    say "TALBRICK_SETUP is yes, no or unset, not \"$TALBRICK_SETUP\""
+    exit 2
+    ;;
+esac
 entries=$(for part in "$@"; do entries_of "$part"; done)
 missing=$(missing_of "$entries" | sort -u | tr '\n' ' ')
 # shellcheck disable=SC2086 # one word a package
@@ -130,10 +136,6 @@ no) leave_missing "$@" ;;
     else
         say "installing: $*"
     fi
-    ;;
-*)
-    say "TALBRICK_SETUP is yes, no or unset, not \"$TALBRICK_SETUP\""
-    exit 2
     ;;
 esac
 install "$@"

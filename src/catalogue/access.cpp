@@ -2,8 +2,9 @@
 #include "catalogue/access.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/textstore.h"
 
-const FileRecord nofile = {"?", "", 0, 0, 0, 0, 0, nullptr, nullptr};
+const FileRecord nofile = {"?", "", 0, 0, 0, 0, 0, 0, 0, kNoText};
 const DiskRecord nodisk = {"?", 0, 0, 0, 0, 0, 0};
 
 const FileRecord& fileat(uint32_t file) {
@@ -43,3 +44,9 @@ uint32_t dirindexof(uint32_t file) {
 }
 
 const char* dirof(uint32_t file) { return dirnameat(dirindexof(file)); }
+
+const char* filecomment(const FileRecord& f) { return f.texts & kHasComment ? textat(f.notes) : nullptr; }
+
+const char* filecategory(const FileRecord& f) {
+    return f.texts & kHasCategory ? textat(f.notes + f.categoryat) : nullptr;
+}

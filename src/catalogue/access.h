@@ -38,3 +38,7 @@ uint32_t containerof(uint32_t file);
 uint32_t dirindexof(uint32_t file);
 // The file's subdirectory name (a member's is that of its container).
 const char* dirof(uint32_t file);
+
+// The record's comment and category; nullptr for one it has none of.
+const char* filecomment(const FileRecord& f);
+const char* filecategory(const FileRecord& f);

@@ -20,7 +20,7 @@ void releasestrings() {
     Catalogue& c = catalogue;
     releasetexts();
     for (uint32_t i = 0; i < c.ns; ++i) c.dirnames[i] = nullptr;
-    for (uint32_t i = 0; i < c.nf; ++i) c.files[i].comment = c.files[i].category = nullptr;
+    for (uint32_t i = 0; i < c.nf; ++i) c.files[i].texts = 0;
     c.nf = c.nv = c.ns = 0;
 }
 
@@ -87,8 +87,9 @@ int emptycat() {
     Catalogue& c = catalogue;
     releasestrings();
     if (c.dirnames == nullptr) return 1;   // no tables held
-    c.dirnames[0] = keeptext("Root", 4);
-    if (c.dirnames[0] == nullptr) return 1;
+    TextRef root = keeptext("Root", 4);
+    if (root == kNoText) return 1;
+    c.dirnames[0] = textat(root);
     c.diraux[0] = 0;
     c.ns = 1;
     return 0;

@@ -87,7 +87,7 @@ TEST_F(FreecatTest, AnnouncesTheReleaseOfALoadedCatalogue) {
     EXPECT_EQ(console(), "Freeing previously used space, may take a while for large database...\r\n");
     EXPECT_EQ(catalogue.nv + catalogue.ns + catalogue.nf, 0);
     EXPECT_EQ(catalogue.dirnames[1], nullptr);
-    EXPECT_EQ(catalogue.files[0].comment, nullptr);
+    EXPECT_EQ(filecomment(catalogue.files[0]), nullptr);
     dropcat();
     EXPECT_EQ(coreleft(), uint64_t{1} << 30);
 }

@@ -25,24 +25,66 @@ bool readword(DbStream& s, uint16_t& value) {
     return value != 0xffff;
 }
 
-// A text field into a string of the core budget, read in place when the
-// last block of strings has room for the longest one.
-LoadResult readtext(DbStream& s, char*& into) {
+// A subdirectory name into the text store, read in place when the last
+// block has room for the longest one.
+LoadResult readname(DbStream& s, const char*& into) {
     char text[kTextCapacity];
     char* room = textroom(kTextCapacity);
     int length = dbs_getstr(s, room != nullptr ? room : text, kTextCapacity);
     if (length < 0) return LoadResult::readerror;
     size_t n = static_cast<size_t>(length);
-    into = room != nullptr ? keepinroom(n) : keeptext(text, n);
-    return into == nullptr ? LoadResult::outofcore : LoadResult::loaded;
+    TextRef ref = room != nullptr ? keepinroom(n + 1) : keeptext(text, n);
+    if (ref == kNoText) return LoadResult::outofcore;
+    into = textat(ref);
+    return LoadResult::loaded;
 }
 
-// A comment or category: a presence byte, a blank for none.
-LoadResult readoptional(DbStream& s, char*& into) {
+// A presence byte of a comment or category: 1 when its text follows, 0
+// for a blank, -1 at the end of the file.
+int presence(DbStream& s) {
     int mark = dbs_getc(s);
-    if (mark == EOF || mark == 0xff) return LoadResult::readerror;
-    if (mark == ' ') return LoadResult::loaded;
-    return readtext(s, into);
+    if (mark == EOF || mark == 0xff) return -1;
+    return mark != ' ';
+}
+
+// A text field at `to`, which has room for kTextCapacity bytes: the bytes
+// it took there, its NUL included; 0 at the end of the file.
+size_t readfield(DbStream& s, char* to) {
+    int length = dbs_getstr(s, to, kTextCapacity);
+    return length < 0 ? 0 : static_cast<size_t>(length) + 1;
+}
+
+// The comment and category of a file entry, one after the other in the
+// text store, read in place when the last block has room for the longest
+// two. A record without them never reaches the store. The record learns
+// of its texts only once they are kept.
+LoadResult readtexts(DbStream& s, FileRecord& f, bool format1) {
+    int comment = presence(s);
+    int category = comment == 0 && !format1 ? presence(s) : 0;
+    if (comment < 0 || category < 0) return LoadResult::readerror;
+    if (comment == 0 && category == 0) return LoadResult::loaded;
+    char spill[2 * kTextCapacity];
+    char* room = textroom(sizeof spill);
+    char* to = room != nullptr ? room : spill;
+    size_t used = 0;
+    if (comment == 1) {
+        used = readfield(s, to);
+        if (used == 0) return LoadResult::readerror;
+        if (!format1) category = presence(s);
+        if (category < 0) return LoadResult::readerror;
+    }
+    size_t categoryat = used;
+    if (category == 1) {
+        size_t n = readfield(s, to + used);
+        if (n == 0) return LoadResult::readerror;
+        used += n;
+    }
+    TextRef ref = room != nullptr ? keepinroom(used) : keeptext(spill, used - 1);
+    if (ref == kNoText) return LoadResult::outofcore;
+    f.notes = ref;
+    f.categoryat = static_cast<uint8_t>(categoryat);
+    f.texts = static_cast<uint8_t>((comment == 1 ? kHasComment : 0) | (category == 1 ? kHasCategory : 0));
+    return LoadResult::loaded;
 }
 
 // Tables that are not held have room for nothing.
@@ -107,9 +149,7 @@ bool readfixed(DbStream& s, FileRecord& f) {
 LoadResult readfile(DbStream& s, FileRecord& f, bool format1) {
     f = FileRecord{};
     if (!readfixed(s, f)) return LoadResult::readerror;
-    LoadResult r = readoptional(s, f.comment);
-    if (r != LoadResult::loaded || format1) return r;
-    return readoptional(s, f.category);
+    return readtexts(s, f, format1);
 }
 
 LoadResult readdirs(DbStream& s, LoadState& st) {
@@ -117,7 +157,7 @@ LoadResult readdirs(DbStream& s, LoadState& st) {
     for (uint32_t i = 0; i < st.ns; ++i) {
         if (!readword(s, c.diraux[i])) return LoadResult::readerror;
         c.ns = static_cast<uint16_t>(i + 1);
-        LoadResult r = readtext(s, c.dirnames[i]);
+        LoadResult r = readname(s, c.dirnames[i]);
         if (r != LoadResult::loaded) return r;
         st.dir = static_cast<int32_t>(i);
     }

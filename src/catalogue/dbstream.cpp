@@ -2,6 +2,7 @@
 #include "catalogue/dbstream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -9,25 +10,39 @@ namespace {
 
 constexpr size_t kNoNul = SIZE_MAX;
 
-bool haszero(uint64_t word) {
-    constexpr uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
-    return ((word - kOnes) & ~word & kTops) != 0;
+constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f, kTops = 0x8080808080808080, kFeeds = 0x0a0a0a0a0a0a0a0a;
+
+// The top bit of each byte of a word of 7-bit bytes that is a NUL or a
+// line feed. A 7-bit byte plus 7Fh has its top bit set unless it was 0,
+// and no carry reaches the next byte, so the answer is exact per byte.
+uint64_t stopbytes(uint64_t word) { return ~((word + kLow7) & ((word ^ kFeeds) + kLow7)) & kTops; }
+
+// Index of the first byte in memory order whose top bit is set in `bits`.
+size_t firstbyte(uint64_t bits) {
+    int bit = std::endian::native == std::endian::little ? std::countr_zero(bits) : std::countl_zero(bits);
+    return static_cast<size_t>(bit) / 8;
 }
 
 // Copies p[0..n) to `to` with the top bits cleared, up to the first byte
 // that then reads as a line feed; returns where that is, or n. Notes in
 // `nul` where the first NUL went when none was noted before (`at` is where
-// `to` stands in the field). Eight bytes go at a time while none of them
-// is a line feed or a NUL.
+// `to` stands in the field). Eight bytes go at a time up to the word that
+// holds a line feed or a NUL; the bytes before a line feed go at once.
 size_t copyfield(const uint8_t* p, char* to, size_t n, size_t at, size_t& nul) {
-    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f, kFeeds = 0x0a0a0a0a0a0a0a0a;
     size_t k = 0;
     for (; k + 8 <= n; k += 8) {
         uint64_t word;
         std::memcpy(&word, p + k, 8);
         word &= kLow7;
-        if (haszero(word) || haszero(word ^ kFeeds)) break;
-        std::memcpy(to + k, &word, 8);
+        uint64_t stops = stopbytes(word);
+        if (stops == 0) {
+            std::memcpy(to + k, &word, 8);
+            continue;
+        }
+        size_t first = firstbyte(stops);
+        if ((p[k + first] & 0x7f) != '\n') break;
+        for (size_t b = 0; b < first; ++b) to[k + b] = static_cast<char>(p[k + b] & 0x7f);
+        return k + first;
     }
     for (; k < n; ++k) {
         to[k] = static_cast<char>(p[k] & 0x7f);

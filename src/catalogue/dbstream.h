@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr size_t kDbBuffer = 2048;
+constexpr size_t kDbBuffer = 65536;
 
 struct DbStream {
     FILE* fp;

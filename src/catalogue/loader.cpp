@@ -38,7 +38,7 @@ bool complete(const char* first, const char* second, const char* def) {
 // The name to load, asked for unless it was given. False when the user
 // gave up.
 bool choosename() {
-    if (!complete(dbname.get(), std::getenv("MRVLDIR"), "MARVOLAN.DIR")) return false;
+    if (!completedbname()) return false;
     if (dbname_given) return true;
     putstr("\nName of input file (default ", 1);
     putstr(dbname.get(), 1);
@@ -115,6 +115,8 @@ LoadResult load(FILE* fp, LoadState& st) {
 }
 
 }  // namespace
+
+bool completedbname() { return complete(dbname.get(), std::getenv("MRVLDIR"), "MARVOLAN.DIR"); }
 
 void getktz() {
     if (!choosename()) return;

@@ -1,7 +1,9 @@
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/dbstream.h"
 #include "catalogue/loader.h"
 #include "testsupport/catfixture.h"
 
@@ -120,8 +122,8 @@ TEST_F(LoaderTest, PresenceByteIsNotPartOfTheText) {
         mkcat("CAT.DIR", std::string("disk A\nfile X.COM 1 1988-01-01 comment=Hello category=Games cmark=") +
                              mark + " kmark=" + mark + "\n");
         load("C:\\CAT.DIR");
-        EXPECT_STREQ(catalogue.files[0].comment, "Hello");
-        EXPECT_STREQ(catalogue.files[0].category, "Games");
+        EXPECT_STREQ(filecomment(catalogue.files[0]), "Hello");
+        EXPECT_STREQ(filecategory(catalogue.files[0]), "Games");
     }
 }
 
@@ -245,12 +247,39 @@ TEST_F(LoaderTest, ManyLongFieldsLoadWholeAndGoBackToTheBudget) {
     EXPECT_EQ(load("C:\\CAT.DIR"), kLoading + kReady);
     std::string loaded;
     for (uint32_t i = 0; i < catalogue.nf; ++i) {
-        loaded += std::string(catalogue.files[i].comment) + "|" + catalogue.files[i].category + "\n";
+        loaded += std::string(filecomment(catalogue.files[i])) + "|" + filecategory(catalogue.files[i]) + "\n";
     }
     EXPECT_EQ(loaded, expected);
     EXPECT_LT(coreleft(), before - 90 * 150);
     freecat();
     EXPECT_EQ(coreleft(), before + 5);   // "Root" went too
+}
+
+// A record's two texts share one place in the store: each combination of
+// absent, empty and longest texts reads back as written, in place at the
+// end of a block and copied into a new one.
+TEST_F(LoaderTest, EveryCombinationOfCommentAndCategoryReadsBack) {
+    const std::string longest(254, 'L');
+    const std::optional<std::string> texts[] = {std::nullopt, "", "Games", longest};
+    std::string description = "disk WORK\n", expected;
+    for (int i = 0; i < 96; ++i) {
+        const auto& comment = texts[i % 4];
+        const auto& category = texts[i / 4 % 4];
+        description += "file F" + std::to_string(i) + ".COM 1 1988-01-01";
+        if (comment) description += " comment=\"" + *comment + "\"";
+        if (category) description += " category=\"" + *category + "\"";
+        description += "\n";
+        expected += comment.value_or("none") + "|" + category.value_or("none") + "\n";
+    }
+    mkcat("CAT.DIR", description);
+    load("C:\\CAT.DIR");
+    std::string loaded;
+    for (uint32_t i = 0; i < catalogue.nf; ++i) {
+        const char* comment = filecomment(catalogue.files[i]);
+        const char* category = filecategory(catalogue.files[i]);
+        loaded += std::string(comment ? comment : "none") + "|" + (category ? category : "none") + "\n";
+    }
+    EXPECT_EQ(loaded, expected);
 }
 
 TEST_F(LoaderTest, TypedNameTakesTheMissingPartsFromTheCurrentName) {
@@ -280,12 +309,12 @@ TEST_F(LoaderTest, OutOfCoreForTheBufferOrAStringEmptiesTheCatalogue) {
     mkcat("CAT.DIR", kTwoDisks);
     dbname = core_strdup("C:\\CAT.DIR");   // the name is held too
     const uint64_t held = (uint64_t{1} << 30) - coreleft();
-    // The drive check needs 1024 bytes for a moment, the read buffer 2048;
-    // the strings of the catalogue need more than 20.
+    // The drive check needs 1024 bytes for a moment, the read buffer
+    // kDbBuffer; the strings of the catalogue need more than 20.
     struct {
         uint64_t room;
         bool reads;   // the buffer was had and the reading began
-    } const cases[] = {{1500, false}, {2048 + 20, true}};
+    } const cases[] = {{kDbBuffer / 2, false}, {kDbBuffer + 20, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         core_setbudget(held + c.room);

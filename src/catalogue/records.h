@@ -16,14 +16,23 @@ struct DiskRecord {
     char boot;           // boot flag, shown as it is
 };
 
+// Bits of FileRecord.texts: which of its texts a record has.
+constexpr uint8_t kHasComment = 1;
+constexpr uint8_t kHasCategory = 2;
+
+// A file entry of the table in core, 32 bytes: the comment and category
+// (read through filecomment and filecategory of access.h) lie one after
+// the other in the catalogue's text store, at one offset.
 struct FileRecord {
-    char name[9];        // empty for a disk-comment entry
+    char name[9];         // empty for a disk-comment entry
     char ext[4];
-    uint16_t date;       // DOS packed date
-    uint16_t time;       // DOS packed time
+    uint8_t texts;        // kHasComment, kHasCategory
+    uint8_t categoryat;   // where the category starts after `notes`
+    uint16_t date;        // DOS packed date
+    uint16_t time;        // DOS packed time
     uint32_t size;
-    uint16_t disk;       // disk index; kArcMember for members of an .ARC file
-    uint16_t dir;        // subdirectory, or for a member its container's index
-    char* comment;       // owned by the catalogue; nullptr when absent
-    char* category;      // owned by the catalogue; nullptr when absent
+    uint16_t disk;        // disk index; kArcMember for members of an .ARC file
+    uint16_t dir;         // subdirectory, or for a member its container's index
+    uint32_t notes;       // the texts in the text store, when it has any
 };
+static_assert(sizeof(FileRecord) == 32);

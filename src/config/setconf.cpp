@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kEsc = 0x1b;
 
+bool skippedload;   // of the last start-up
+
 // getconf, with a limit of 0 from the file mended; what follows is in the
 // colours it read.
 int readconf(const char* name) {
@@ -130,6 +132,7 @@ void buildcnfname() {
 // A first run, or a file that cannot be read, goes through the review so
 // that the program can be set up; the failure message stays in view.
 void startup() {
+    skippedload = true;
     catalogue.loaded = 0;
     defconf();
     std::memset(msgbuf, 0, sizeof msgbuf);
@@ -145,6 +148,7 @@ void startup() {
     }
     Limits held = kNoTables;
     if (settables(&held) == 0) {
+        skippedload = false;
         getktz();
         return;
     }
@@ -152,6 +156,8 @@ void startup() {
 }
 
 }  // namespace
+
+bool startupskippedload() { return skippedload; }
 
 void setconf(SetconfMode mode) {
     if (mode == SetconfMode::startup) {

@@ -11,3 +11,6 @@ enum class SetconfMode {
 };
 
 void setconf(SetconfMode mode);
+// True when the last start-up ran the review in place of loading the
+// database (the file could not be read, or its limits not be had).
+bool startupskippedload();

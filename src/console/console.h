@@ -15,6 +15,11 @@ void linestart();
 void gotoxy(int col, int row, int flag);
 void beep();
 void message(const char* text, int flags);
+// A line of advice under the message before it: on a new line, in the
+// normal colours, the text as it stands (no highlight codes); no wait.
+void hint(const char* text);
+// The text as it stands, then the end of the line.
+void putplainline(const char* text);
 int putlong(int32_t value, int width, int flag);
 int putint(int16_t value, int width, int flag);
 void putline(const char* text, int flag);

@@ -24,6 +24,18 @@ void message(const char* text, int flags) {
     dos_getch();
 }
 
+void putplainline(const char* text) {
+    putfield(static_cast<int>(std::strlen(text)), text, 1);
+    newline(1);
+}
+
+void hint(const char* text) {
+    msgshown = 1;
+    newline(1);
+    putfield(static_cast<int>(std::strlen(text)), text, 1);
+    clreol(1);
+}
+
 namespace {
 
 // Writes msgbuf right-aligned in `width`; returns the length of the text.

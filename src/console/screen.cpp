@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,13 @@ namespace {
 
 constexpr int kRowBytes = 160;
 constexpr int kMaxRows = 0x10000 / kRowBytes;   // what one segment holds
+
+// Blanks for the report stream, written a run at a time.
+constexpr auto kBlankRun = [] {
+    std::array<char, 256> run{};
+    run.fill(' ');
+    return run;
+}();
 
 int screen_rows() { return std::clamp(screenlines(), 1, kMaxRows); }
 
@@ -180,7 +188,9 @@ void scrollcheck(int n) {
 
 void putblanks(int n, int flag) {
     if (!flag) {
-        for (int i = 0; i < n; ++i) std::fputc(' ', target.outfp);
+        for (; n > 0; n -= static_cast<int>(kBlankRun.size())) {
+            std::fwrite(kBlankRun.data(), 1, std::min(static_cast<size_t>(n), kBlankRun.size()), target.outfp);
+        }
         return;
     }
     if (!directvideo()) {
@@ -206,6 +216,15 @@ void putch(char c, int flag) {
         scrollcheck(1);
         store_cell(c, curattr);
     }
+}
+
+void putchars(const char* s, int n, int flag) {
+    if (n <= 0) return;
+    if (!flag) {
+        std::fwrite(s, 1, static_cast<size_t>(n), target.outfp);
+        return;
+    }
+    for (int i = 0; i < n; ++i) putch(s[i], 1);
 }
 
 void putstr(const char* s, int flag) {
@@ -262,7 +281,7 @@ void putfield(int w, const char* s, int flag) {
     int len = clamped_length(s, w);
     if (!flag) {
         std::fwrite(s, 1, static_cast<size_t>(len), target.outfp);
-        for (int i = len; i < w; ++i) std::fputc(' ', target.outfp);
+        putblanks(w - len, 0);
     } else if (!directvideo()) {
         dos_write(s, static_cast<size_t>(len));
         for (int i = len; i < w; ++i) dos_putch(' ');

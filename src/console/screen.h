@@ -21,6 +21,8 @@ void scrollcheck(int n);
 void putblanks(int n, int flag);
 void putch(char c, int flag);
 void putstr(const char* s, int flag);
+// The first n characters of s, as putch writes each.
+void putchars(const char* s, int n, int flag);
 void puthighstr(const char* s);
 void putfield(int w, const char* s, int flag);
 void puthighfield(int w, const char* s);

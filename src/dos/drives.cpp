@@ -88,6 +88,22 @@ std::string dos_drivemap_fault() {
     return drives.fault;
 }
 
+std::string dos_drivefolder(int drive) {
+    const std::string* root = drive_root(drive);
+    return root != nullptr ? *root : "";
+}
+
+std::string dos_drivemap() {
+    std::string map;
+    for (int drive = 0; drive < kDriveCount; ++drive) {
+        const std::string* root = drive_root(drive);
+        if (root == nullptr) continue;
+        if (!map.empty()) map += ';';
+        map += static_cast<char>('A' + drive) + ("=" + *root);
+    }
+    return map;
+}
+
 void dos_diskreset() { std::fflush(nullptr); }
 
 int dos_getdrive() { return kDriveC; }

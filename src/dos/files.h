@@ -74,6 +74,13 @@ std::string dos_shortname(std::string_view name);
 // The first entry of TALBRICK_DRIVES that is not of the form "L=path" (the
 // map leaves it out); "" when every entry is.
 std::string dos_drivemap_fault();
+// The host folder of a drive (0 = A); "" when the drive is not mapped.
+std::string dos_drivefolder(int drive);
+// The map in force, drive by drive: "A=/media/floppy;C=/".
+std::string dos_drivemap();
+// Where the printer goes, as the user would set it: "TALBRICK_PRN=..." when
+// set, "TALBRICK_PRN unset: |lpr" when lpr stands in, "" for no printer.
+std::string dos_printer_setting();
 // The last line the printer command wrote (its output and errors are kept
 // aside, never shown) when it failed; "" when the last one did not fail.
 std::string dos_printer_error();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "dos/drivemap.h"
+#include "dos/files.h"
 
 namespace {
 
@@ -31,13 +32,22 @@ bool lpr_on_path() {
     }
 }
 
-std::string printer_destination() {
+const char* printer_variable() {
     const char* env = std::getenv("TALBRICK_PRN");
-    if (env != nullptr && *env != '\0') return env;
+    return env != nullptr && *env != '\0' ? env : nullptr;
+}
+
+std::string printer_destination() {
+    if (const char* env = printer_variable()) return env;
     return lpr_on_path() ? "|lpr" : "";
 }
 
 }  // namespace
+
+std::string dos_printer_setting() {
+    if (const char* env = printer_variable()) return std::string("TALBRICK_PRN=") + env;
+    return lpr_on_path() ? "TALBRICK_PRN unset: |lpr" : "";
+}
 
 bool is_printer(const char* name) {
     return strcasecmp(name, "PRN") == 0 || strcasecmp(name, "PRN:") == 0;

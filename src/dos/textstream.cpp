@@ -1,6 +1,7 @@
 // DOS streams over host streams, so that callers get a plain FILE* whose
 // ferror, clearerr and fclose work as usual.
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "dos/drivemap.h"
@@ -12,7 +13,8 @@ struct HostStream {
     FILE* host;
     bool text;
     bool pipe;
-    bool failed;   // a write went wrong: the close reports it too
+    bool failed;        // a write went wrong: the close reports it too
+    std::string crlf;   // a block with its line ends, kept for the next
 };
 
 bool host_write(HostStream* s, const char* bytes, size_t n) {
@@ -24,11 +26,16 @@ bool host_write(HostStream* s, const char* bytes, size_t n) {
 ssize_t stream_write(void* cookie, const char* buf, size_t n) {
     HostStream* s = static_cast<HostStream*>(cookie);
     if (!s->text) return host_write(s, buf, n) ? static_cast<ssize_t>(n) : 0;
-    std::string out;
-    out.reserve(n + n / 8);
-    for (size_t i = 0; i < n; ++i) {
-        if (buf[i] == '\n') out.push_back('\r');
-        out.push_back(buf[i]);
+    std::string& out = s->crlf;
+    out.clear();
+    for (const char *at = buf, *end = buf + n; at < end;) {
+        const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+        if (feed == nullptr) {
+            out.append(at, end);
+            break;
+        }
+        out.append(at, feed).append("\r\n");
+        at = feed + 1;
     }
     // A short write is an error: the stream flags it.
     return host_write(s, out.data(), out.size()) ? static_cast<ssize_t>(n) : 0;
@@ -76,7 +83,7 @@ FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
     } else {
         functions.read = stream_read;
     }
-    HostStream* s = new HostStream{host, text, pipe, false};
+    HostStream* s = new HostStream{host, text, pipe, false, {}};
     FILE* stream = open_function_stream(s, writing ? "w" : "r", functions);
     if (stream == nullptr) {
         int saved = errno;

@@ -1,6 +1,9 @@
 // Where a report goes: the question, the disk-file options, the page
 // geometry for the destination and the report stream.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "console/input.h"
@@ -96,11 +99,21 @@ int choose(int key, int screen_page, int allow_export, CoreStr* typed, const cha
     return 1;
 }
 
+// Above "Unable to open PRN for output": the printer setting in force and
+// why it could not be opened.
+void printerhint(int error) {
+    std::string setting = dos_printer_setting();
+    std::string text = setting.empty() ? "TALBRICK_PRN is unset and there is no lpr: set it to a file or |command"
+                                       : setting + ": " + std::strerror(error);
+    hint(text.c_str());
+}
+
 int open_stream(const char* name) {
     target.outfp = dos_stdout();
     if (name != nullptr) {
         FILE* fp = dos_fopen(name, "w");
         if (fp == nullptr) {
+            if (target.dest == 'P') printerhint(errno);
             std::snprintf(msgbuf, sizeof msgbuf, "Unable to open %s for output", name);
             message(msgbuf, 0);
             return 1;

@@ -182,14 +182,24 @@ TEST_F(Destination, FileThatCannotBeOpened) {
                              kMargin + "Y\b\r\n" +
                              shown("Unable to open C:\\NODIR\\X.TXT for output", true, true));
     EXPECT_EQ(target.outfp, dos_stdout());
+}
+
+// Above the message, a line names the printer setting and the reason.
+TEST_F(Destination, PrinterThatCannotBeOpenedNamesTheSetting) {
+    std::string nodir = drive.path("nodir/printer").string();
+    setenv("TALBRICK_PRN", nodir.c_str(), 1);
+    type("px");
+    EXPECT_EQ(opendest(0, 0, 0), 1);
+    EXPECT_EQ(console(), kAsk + "P\r\n\r\nTALBRICK_PRN=" + nodir + ": No such file or directory\x1b[K" +
+                             shown("Unable to open PRN for output", true, true));
 
     unsetenv("TALBRICK_PRN");
-    std::string path = std::getenv("PATH");
     setenv("PATH", drive.root.c_str(), 1);   // no lpr either
     type("px");
     EXPECT_EQ(opendest(0, 0, 0), 1);
-    setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(console(), kAsk + "P\r\n" + shown("Unable to open PRN for output", true, true));
+    EXPECT_EQ(console(), kAsk +
+                             "P\r\n\r\nTALBRICK_PRN is unset and there is no lpr: set it to a file or |command\x1b[K" +
+                             shown("Unable to open PRN for output", true, true));
 }
 
 TEST_F(Destination, StreamStartsCleanAndBreakFlagCleared) {

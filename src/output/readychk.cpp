@@ -1,5 +1,6 @@
 // Whether a disk is in the drive of a name, with a retry for the user.
 #include <cstdio>
+#include <string>
 
 #include "console/console.h"
 #include "console/input.h"
@@ -19,6 +20,18 @@ int drive_of(const char* name) {
     return dos_getdrive();
 }
 
+// Under the DOS error: the folder the drive stands for, or the map in
+// force when it stands for none.
+void drivehint(int drive) {
+    std::string folder = dos_drivefolder(drive);
+    char letter = static_cast<char>(drive + 'A');
+    std::string text =
+        folder.empty()
+            ? std::string("No folder for ") + letter + ": in TALBRICK_DRIVES (in force: " + dos_drivemap() + ")"
+            : std::string(1, letter) + ": is " + folder + " in TALBRICK_DRIVES, which cannot be read";
+    putplainline(text.c_str());
+}
+
 }  // namespace
 
 int readychk(const char* name) {
@@ -35,6 +48,7 @@ int readychk(const char* name) {
                       "DOS error %Xh reading drive %c:, is disk properly inserted?\n", error,
                       drive + 'A');
         message(msgbuf, kMsgNoWait);
+        drivehint(drive);
         putstr("Hit Y to retry, N to cancel operation: ", 1);
         if (yesno(kNoDefault) == 0) return 1;
     }

@@ -16,9 +16,10 @@ namespace {
 
 const std::string kHigh = "\x1b[1;37;40m";
 const std::string kNorm = "\x1b[0;37;40m";
-const std::string kNotReady = "\a\r\n" + kHigh +
-                              "DOS error 8002h reading drive A:, is disk properly inserted?\r\n" +
-                              kNorm + "\x1b[K" + "Hit Y to retry, N to cancel operation:  \b";
+// Drive A stands for no folder; the map in force is B=/.
+const std::string kNotReady = "\a\r\n" + kHigh + "DOS error 8002h reading drive A:, is disk properly inserted?\r\n" +
+                              kNorm + "\x1b[K" + "No folder for A: in TALBRICK_DRIVES (in force: B=/)\r\n" +
+                              "Hit Y to retry, N to cancel operation:  \b";
 
 class DriveCheck : public DialogTest {
   protected:
@@ -41,6 +42,17 @@ TEST_F(DriveCheck, NotReadyAsksUntilTheUserGivesUp) {
     EXPECT_EQ(readychk("A:\\MARVOLAN.DIR"), 1);
     EXPECT_EQ(console(),
               kNotReady + "X\r\n\r\nY or N answer required:  \bY\r\n" + kNotReady + "N\r\n");
+}
+
+TEST_F(DriveCheck, DriveOnAFolderThatCannotBeReadNamesTheFolder) {
+    std::string gone = drive.path("gone").string();
+    setenv("TALBRICK_DRIVES", ("A=" + gone + ";C=/").c_str(), 1);
+    dos_resetdrives();
+    type("n");
+    EXPECT_EQ(readychk("A:\\MARVOLAN.DIR"), 1);
+    EXPECT_NE(console().find("inserted?\r\n" + kNorm + "\x1b[KA: is " + gone +
+                             " in TALBRICK_DRIVES, which cannot be read\r\nHit Y to retry"),
+              std::string::npos);
 }
 
 TEST_F(DriveCheck, NameWithoutDriveChecksTheCurrentDrive) {

@@ -2,6 +2,7 @@
 #include "reports/cover.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
@@ -26,13 +27,36 @@ namespace {
 // for entries.
 constexpr int kLeastLength = 6;
 
-// The border line: a corner, the top character across, a corner.
+// The border line: a corner, the top character across, a corner; after
+// the margin, in one write.
 void border(uint8_t left, uint8_t right) {
-    putblanks(page.g.M, 0);
-    putch(static_cast<char>(left), 0);
-    for (int i = 0; i < page.g.W + 2; ++i) putch(static_cast<char>(profile.boxtop), 0);
-    putch(static_cast<char>(right), 0);
-    newline(0);
+    char* at = fillblanks(page.row, page.g.M);
+    *at++ = static_cast<char>(left);
+    std::memset(at, profile.boxtop, size_t{page.g.W} + 2);
+    at += page.g.W + 2;
+    *at++ = static_cast<char>(right);
+    *at++ = '\n';
+    putchars(page.row, static_cast<int>(at - page.row), 0);
+}
+
+void coverheading(uint16_t disk, uint16_t start) {
+    char line[80];
+    disksizeline(diskat(disk), line, sizeof line);
+    putheader(line);
+    diskdateline(diskat(disk), line, sizeof line);
+    putheader(line);
+    putheader("");
+    // A disk named like another shares its run of entries with it.
+    while (start > 0 && onvolume(start - 1, disk)) --start;
+    for (uint16_t p = start; onvolume(p, disk) && fileatpos(p).dir == 0; ++p) {
+        const FileRecord& f = fileatpos(p);
+        if (diskatpos(p) != disk || !iscommentrecord(f)) continue;
+        // The comment and its blank line must leave a line for entries.
+        const char* comment = filecomment(f);
+        if (comment == nullptr || page.H + 3 > page.g.L) break;
+        putheader(comment);
+        putheader("");
+    }
 }
 
 }  // namespace
@@ -59,7 +83,7 @@ int coverfiles() {
 }
 
 bool newcover(uint16_t prev, uint16_t i) {
-    return keychanged(prev, i) && diskindexof(prev) != diskindexof(i);
+    return diskindexof(prev) != diskindexof(i) && keychanged(prev, i);
 }
 
 uint16_t firstcover(uint16_t* start) {
@@ -71,36 +95,30 @@ uint16_t firstcover(uint16_t* start) {
     return p;
 }
 
-void coverheading(uint16_t disk, uint16_t start) {
-    char line[80];
-    disksizeline(diskat(disk), line, sizeof line);
-    putheader(line);
-    diskdateline(diskat(disk), line, sizeof line);
-    putheader(line);
-    putheader("");
-    // A disk named like another shares its run of entries with it.
-    while (start > 0 && onvolume(start - 1, disk)) --start;
-    for (uint16_t p = start; onvolume(p, disk) && fileatpos(p).dir == 0; ++p) {
-        const FileRecord& f = fileatpos(p);
-        if (diskatpos(p) != disk || !iscommentrecord(f)) continue;
-        // The comment and its blank line must leave a line for entries.
-        if (f.comment == nullptr || page.H + 3 > page.g.L) break;
-        putheader(f.comment);
-        putheader("");
+void coverpage(uint16_t disk, uint16_t start) {
+    uint32_t heading = uint32_t{disk} << 16 | start;
+    if (page.heading == heading) {
+        pageclearcolumns();
+        return;
     }
+    pageclear();
+    coverheading(disk, start);
+    page.heading = heading;
 }
 
 void covertop() { border(profile.boxupperleft, profile.boxupperright); }
 
-void coverleft() {
-    putch(static_cast<char>(profile.boxside), 0);
-    putch(' ', 0);
+char* coverleft(char* at) {
+    *at++ = static_cast<char>(profile.boxside);
+    *at++ = ' ';
+    return at;
 }
 
-void coverright(int used) {
-    if (profile.boxside == ' ') return;
-    putblanks(page.g.W + 1 - used, 0);
-    putch(static_cast<char>(profile.boxside), 0);
+char* coverright(char* at, int used) {
+    if (profile.boxside == ' ') return at;
+    at = fillblanks(at, page.g.W + 1 - used);
+    *at++ = static_cast<char>(profile.boxside);
+    return at;
 }
 
 void coverbottom(bool toscreen) {

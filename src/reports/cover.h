@@ -20,19 +20,21 @@ bool newcover(uint16_t prev, uint16_t i);
 // Position in worklist of the first entry that prints (nselected when
 // none does), and in *start where the run of its disk's entries begins.
 uint16_t firstcover(uint16_t* start);
-// The heading of the cover of `disk` in the header lines: volume, date and
-// counts, a blank line, and the disk's comments from worklist position
-// `start` on (from the first entry of its name, when other disks share
-// it), each followed by a blank line, as long as a line for entries
-// remains.
-void coverheading(uint16_t disk, uint16_t start);
+// A fresh page for a cover of `disk` with its heading in the header lines:
+// volume, date and counts, a blank line, and the disk's comments from
+// worklist position `start` on (from the first entry of its name, when
+// other disks share it), each followed by a blank line, as long as a line
+// for entries remains. Every cover of the disk has the same heading, so
+// one that the header lines hold already is kept.
+void coverpage(uint16_t disk, uint16_t start);
 
-// The box around a cover, written to the report stream.
+// The box around a cover. The sides go into a row being put together at
+// `at`; each returns where the row goes on.
 void covertop();
-void coverleft();
+char* coverleft(char* at);
 // Pads a line that has `used` characters after the left side to the right
 // side, and draws it; a side of blank leaves the cover open on the right.
-void coverright(int used);
+char* coverright(char* at, int used);
 // The bottom border, then the page advance unless the destination is the
 // screen or the advance is the single byte 0.
 void coverbottom(bool toscreen);

@@ -123,6 +123,29 @@ file B1.DAT 8000 1988-01-01
                                    "  \xc0" + rule + "\xd9\r\n\f\x1b@");
 }
 
+// Each cover of a disk has its heading, the comment walk included: the
+// disk's second comment record has no comment and ends the walk.
+TEST_F(Covers, ContinuationCoversRepeatTheHeadingOfTheFirst) {
+    ProfileValues p;
+    p.cwidth = 52, p.clength = 10;
+    useprofile(p);
+    std::string description =
+        "disk GAMES total=362496 free=40960 date=1988-07-04\n"
+        "diskcomment \"Arcade games\"\ndiskcomment category=Games\n";
+    for (int i = 0; i < 14; ++i) description += "file GAME" + std::to_string(10 + i) + ".EXE 1000 1988-01-15\n";
+    usecatalogue(description);
+    covers(kToFile);
+    auto row = [](const std::string& text) { return "  \xb3 " + text + std::string(47 - text.size(), ' ') + "\xb3\r\n"; };
+    const std::string heading = "  \xda" + std::string(48, '\xc4') + "\xbf\r\n" + row("GAMES        362K, 40K free") +
+                                row("7/ 4/88  14 files") + row("") + row("Arcade games") + row("");
+    std::string out = bytes("COVERS.PRN");
+    int covers = 0;
+    for (size_t at = out.find("\xda"); at != std::string::npos; at = out.find("\xda", at + 1), ++covers) {
+        EXPECT_EQ(out.compare(at - 2, heading.size(), heading), 0) << covers << "\n" << out;
+    }
+    EXPECT_EQ(covers, 3) << out;
+}
+
 TEST_F(Covers, OnTheScreenNoControlStringsButTheBoxBytes) {
     useprofile(ProfileValues{});
     usecatalogue(kTwoDisks);

@@ -14,8 +14,8 @@ namespace {
 
 int len(const char* s) { return static_cast<int>(std::strlen(s)); }
 
-const char* commentof(const FileRecord& f) { return conf.prcomment ? f.comment : nullptr; }
-const char* categoryof(const FileRecord& f) { return conf.prcategory ? f.category : nullptr; }
+const char* commentof(const FileRecord& f) { return conf.prcomment ? filecomment(f) : nullptr; }
+const char* categoryof(const FileRecord& f) { return conf.prcategory ? filecategory(f) : nullptr; }
 
 // Comment records have no ARC field, whatever their disk field says.
 bool showsarc(const FileRecord& f) { return conf.prarc && isarcmember(f) && f.name[0] != '\0'; }

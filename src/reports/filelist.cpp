@@ -136,6 +136,7 @@ int preparepage(int kind) {
 }
 
 void printlisting(int kind) {
+    widthnotice();
     if (opentarget() != 0) return;
     bool toscreen = target.dest == 'S';
     int blanks;

@@ -58,6 +58,49 @@ TEST_F(FileList, ColumnCountsAndWidthsThatCannotBeLaidOutAreRefusedFirst) {
     EXPECT_EQ(report(kListing, 1, " "), waited("Printer width 3 with margin 79 leaves no room for 1 columns"));
 }
 
+// Columns narrower than the fixed fields cut their numbers: a line on the
+// screen says so before the output question, never in the report.
+TEST_F(FileList, ColumnsThatCutTheFixedFieldsAreNamedBeforeTheReport) {
+    struct Case {
+        int width;
+        unsigned columns;
+        bool dup, size, date, time, secs;
+        const char* notice;   // nullptr: none
+    } cases[] = {
+        {80, 4, false, true, true, true, true,
+         "Columns of 18 cut name to time (40 characters): 1 column shows them whole"},
+        {80, 2, false, true, true, true, true,
+         "Columns of 39 cut name to time (40 characters): 1 column shows them whole"},
+        {132, 4, false, true, true, true, false,
+         "Columns of 31 cut name to time (37 characters): 3 columns show them whole"},
+        {132, 4, false, true, true, false, false, nullptr},
+        {80, 9, false, true, false, false, false,
+         "Columns of 7 cut name to size (20 characters): 3 columns show them whole"},
+        {80, 9, true, false, false, false, false,
+         "Columns of 7 cut name to flag (13 characters): 5 columns show them whole"},
+        {80, 9, false, false, false, false, false,
+         "Columns of 7 cut the name (12 characters): 5 columns show them whole"},
+        {80, 8, false, false, true, false, false,
+         "Columns of 8 cut name to date (22 characters): 3 columns show them whole"},
+        {20, 1, false, true, true, true, true,
+         "Columns of 20 cut name to time (40 characters): fewer fields would fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice ? c.notice : "no notice");
+        conf.prwidth = static_cast<int16_t>(c.width);
+        conf.dupflag = c.dup;
+        conf.prsize = c.size;
+        conf.prdate = c.date;
+        conf.prtime = c.time;
+        conf.prsecs = c.secs;
+        std::filesystem::remove(path("OUT.LST"));
+        std::string shown = report(kListing, c.columns, "\r\rdOUT.LST\r\r");
+        std::string line = c.notice ? "\r\n" + kHigh + c.notice + kNorm + "\x1b[K\r\n" : "";
+        EXPECT_NE(shown.find("ESC to abort:\r\n\r\n" + line + "Output to Printer"), std::string::npos) << shown;
+        EXPECT_EQ(bytes("OUT.LST").find("Columns of"), std::string::npos);
+    }
+}
+
 TEST_F(FileList, NineColumnsAndOneCharacterColumnsAreLaidOut) {
     conf.prwidth = 25;   // (25 + 2) / 9 - 2 = 1
     conf.prlines = 3;

@@ -16,3 +16,7 @@ struct WidthSetting {
 int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns, const WidthSetting& setting);
 // F and B of the settings, for the kind (covers indent their entries).
 void setwidths(int kind);
+// Before a report whose columns are narrower than the fixed fields (F),
+// which they then cut: one line on the screen that says so and how many
+// columns would show them whole.
+void widthnotice();

@@ -23,8 +23,9 @@ void comments(LabelPen& pen, uint16_t p, uint16_t d) {
     bool any = false;
     for (; ondisk(p, d) && pen.i < labelrow.a; ++p) {
         const FileRecord& f = fileatpos(p);
-        if (!iscommentrecord(f) || f.comment == nullptr) continue;
-        labelline(pen, f.comment, strnlen(f.comment, labelrow.lw));
+        const char* comment = filecomment(f);
+        if (!iscommentrecord(f) || comment == nullptr) continue;
+        labelline(pen, comment, strnlen(comment, labelrow.lw));
         any = true;
     }
     if (any && pen.i < labelrow.lp) labelblank(pen);

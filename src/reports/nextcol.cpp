@@ -47,8 +47,11 @@ void columnheading() {
 
 // A fresh page with its title lines, or a cover with its heading.
 void beginpage(int kind, uint16_t C, uint16_t disk, uint16_t start) {
-    pageclear();
-    if (target.headers && kind == kCovers) coverheading(disk, start);
+    if (target.headers && kind == kCovers) {
+        coverpage(disk, start);
+    } else {
+        pageclear();
+    }
     if (target.headers && kind != kCovers) {
         titleline(C);
         if (kind == kBackups) backupsline();

@@ -10,6 +10,9 @@ PageImage page;
 
 namespace {
 
+size_t lengthsbytes() { return sizeof(uint16_t) * page.g.N * page.g.L; }
+char* headers() { return page.buffer + lengthsbytes(); }
+size_t rowbytes() { return size_t{page.g.M} + page.g.W + kRowExtra; }
 size_t headerslot() { return size_t{page.g.W} + 1; }
 size_t lineslot() { return size_t{page.g.cw} + 1; }
 int arealines() { return std::max(0, int{page.g.L} - int{page.H}); }
@@ -24,8 +27,11 @@ constexpr uint16_t kTitleLines = 2;
 
 bool pagealloc() {
     const PageGeometry& g = page.g;
-    page.size = (size_t{g.W} + g.N) * std::max(g.L, kTitleLines) + size_t{kSlotSpare} * g.N;
+    page.size = lengthsbytes() + (size_t{g.W} + g.N) * std::max(g.L, kTitleLines) + size_t{kSlotSpare} * g.N +
+                rowbytes();
     page.buffer = static_cast<char*>(core_alloc(page.size));
+    page.lengths = reinterpret_cast<uint16_t*>(page.buffer);
+    page.row = page.buffer + page.size - rowbytes();
     return page.buffer != nullptr;
 }
 
@@ -35,27 +41,34 @@ void pagefree() {
 }
 
 void pageclear() {
-    std::memset(page.buffer, 0, page.size);
     page.H = 0;
-    page.slot = page.buffer;
-    page.areaend = page.buffer;
+    page.heading = kNoHeading;
+    pageclearcolumns();
+}
+
+void pageclearcolumns() {
+    char* columns = headers() + page.H * headerslot();
+    std::memset(page.buffer, 0, lengthsbytes());
+    std::memset(columns, 0, static_cast<size_t>(page.row - columns));
+    page.slot = page.areaend = columns;
     page.pos = 0;
 }
 
 void putheader(const char* text) {
-    char* line = page.buffer + page.H * headerslot();
+    char* line = headers() + page.H * headerslot();
     std::strncpy(line, text, page.g.W);
     line[page.g.W] = '\0';
     ++page.H;
 }
 
 void placecolumns() {
-    char* area = page.buffer + page.H * headerslot();
+    char* area = headers() + page.H * headerslot();
     for (int i = 0; i < page.g.N; ++i, area += areasize()) page.colstart[i] = area;
 }
 
 void startcolumn(int k) {
     page.slot = page.colstart[k];
+    page.length = page.lengths + k * page.g.L;
     page.areaend = page.slot + lineslot() * static_cast<size_t>(arealines());
     page.pos = 0;
 }
@@ -78,12 +91,22 @@ void slotblanks(int n) {
 }
 
 void finishline() {
+    uint16_t length = page.pos;
     page.pos = 0;
     if (!inarea()) return;
     page.slot[page.g.cw] = '\0';
     page.slot += lineslot();
+    *page.length++ = length;
 }
 
-const char* headerline(int h) { return page.buffer + static_cast<size_t>(h) * headerslot(); }
+char* fillblanks(char* at, int n) {
+    if (n <= 0) return at;
+    std::memset(at, ' ', static_cast<size_t>(n));
+    return at + n;
+}
+
+const char* headerline(int h) { return headers() + static_cast<size_t>(h) * headerslot(); }
 
 const char* columnline(int c, int j) { return page.colstart[c] + static_cast<size_t>(j) * lineslot(); }
+
+int columnlength(int c, int j) { return page.lengths[c * page.g.L + j]; }

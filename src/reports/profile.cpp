@@ -1,14 +1,19 @@
 // getprinter: the profile file's name, its drive and the read of every
-// field in file order.
+// field in file order. The default name that is not where the user works
+// is read from the installed data folder.
 #include "reports/profile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/input.h"
 #include "console/screen.h"
+#include "dos/datafiles.h"
 #include "dos/files.h"
 #include "names/paths.h"
 #include "output/output.h"
@@ -21,6 +26,7 @@ namespace {
 
 constexpr int kLineBuffer = 255;   // 254 characters and the end
 constexpr int kNameCapacity = 60;
+const char kDefaultName[] = "KTZPRINT.DEF";
 
 struct Field {
     const char* name;
@@ -66,17 +72,54 @@ bool complete(const char* first, const char* second, const char* def) {
     return true;
 }
 
-// The name to read: the default shown, the answer completed from it.
-// False when the user pressed ESC.
-bool choosename() {
-    if (!complete(profile.filename.get(), std::getenv("KTZPRINT"), "KTZPRINT.DEF")) return false;
+// The name to read: the default shown, the answer completed from it;
+// *typed tells whether there was an answer. False when the user pressed
+// ESC.
+bool choosename(bool* typed) {
+    if (!complete(profile.filename.get(), std::getenv("KTZPRINT"), kDefaultName)) return false;
     putstr("\nName of printer configuration file (default ", 1);
     putstr(profile.filename.get(), 1);
     putstr("):", 1);
     newline(1);
-    CoreStr typed = getname(kNameCapacity, 1);
+    CoreStr answer = getname(kNameCapacity, 1);
     if (aborted) return false;
-    return !typed || complete(typed.get(), profile.filename.get(), "");
+    *typed = answer != nullptr;
+    return !answer || complete(answer.get(), profile.filename.get(), "");
+}
+
+// The default name alone: nothing typed, KTZPRINT unset and no other name
+// kept from before. Only this name may be taken from the data folder.
+bool defaultname(bool typed) {
+    return !typed && std::getenv("KTZPRINT") == nullptr && std::strcmp(profile.filename.get(), kDefaultName) == 0;
+}
+
+// Opens the chosen profile or, for the default name that is not here, the
+// installed one, which a line names; *installed tells whether that was
+// looked for. The name kept stays the one chosen.
+FILE* openprofile(bool typed, bool* installed) {
+    FILE* fp = dos_fopen(profile.filename.get(), "r");
+    *installed = fp == nullptr && errno == ENOENT && defaultname(typed);
+    if (!*installed) return fp;
+    std::string path;
+    fp = dos_opendata(kDefaultName, &path);
+    if (fp != nullptr) putplainline(("Using the installed profile " + path).c_str());
+    return fp;
+}
+
+// "File ... not found", and under it where the file was looked for and
+// what KTZPRINT holds.
+void notfound(bool installed) {
+    const char* name = profile.filename.get();
+    std::snprintf(msgbuf, sizeof msgbuf, "File %s not found", name);
+    fail(msgbuf);
+    std::string where = "Looked for " + dos_hostpath(name);
+    if (installed) {
+        std::vector<std::string> folders = dos_datafolders();
+        for (size_t i = 0; i < folders.size(); ++i) where += (i == 0 ? ", then in " : " and ") + folders[i];
+    }
+    const char* env = std::getenv("KTZPRINT");
+    where += env != nullptr ? std::string(" (KTZPRINT=") + env + ")" : std::string(" (KTZPRINT unset)");
+    hint(where.c_str());
 }
 
 bool skipcomments(FILE* fp) {
@@ -123,13 +166,14 @@ bool readfields(FILE* fp) {
 
 int getprinter() {
     if (profile.loaded) return 0;
-    if (!choosename()) return 1;
+    bool typed = false;
+    if (!choosename(&typed)) return 1;
     dos_diskreset();
     if (readychk(profile.filename.get()) != 0) return 1;
-    FILE* fp = dos_fopen(profile.filename.get(), "r");
+    bool installed;
+    FILE* fp = openprofile(typed, &installed);
     if (fp == nullptr) {
-        std::snprintf(msgbuf, sizeof msgbuf, "File %s not found", profile.filename.get());
-        fail(msgbuf);
+        notfound(installed);
         return 1;
     }
     bool read = skipcomments(fp) && readnames(fp) && readfields(fp);

@@ -1,9 +1,12 @@
 #include "reports/profile.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "dos/datafiles.h"
 #include "dos/keyboard.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
@@ -40,6 +43,8 @@ class Profile : public DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         unsetenv("KTZPRINT");
+        // The installed data folder: the folder of drive D, empty at first.
+        dos_setdatafolders({data.string()});
     }
 
     // getprinter with the keys typed; no key may be left over.
@@ -56,6 +61,7 @@ class Profile : public DialogTest {
     }
 
     TempDrive drive{'C', ";B=/nonexistent-talbrick-drive"};
+    std::filesystem::path data = drive.path("share");
 };
 
 struct ValueCase {
@@ -197,8 +203,9 @@ TEST_F(Profile, AnswerWithOnlyADriveMeansTheDefaultFileThere) {
     EXPECT_EQ(read("B:\rN"), 1);
     EXPECT_STREQ(profile.filename.get(), "B:KTZPRINT.DEF");
     EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\x1b[KB:\r\n" + "\a\r\n" + kHigh +
-                             "DOS error 8002h reading drive B:, is disk properly inserted?\r\n" + kNorm +
-                             "\x1b[K" + "Hit Y to retry, N to cancel operation:  \bN\r\n");
+                             "DOS error 8002h reading drive B:, is disk properly inserted?\r\n" + kNorm + "\x1b[K" +
+                             "B: is /nonexistent-talbrick-drive in TALBRICK_DRIVES, which cannot be read\r\n" +
+                             "Hit Y to retry, N to cancel operation:  \bN\r\n");
     EXPECT_EQ(profile.loaded, 0);
 }
 
@@ -259,7 +266,70 @@ TEST_F(Profile, FieldsBeforeAFailureStayInPlace) {
 
 TEST_F(Profile, MissingFile) {
     EXPECT_EQ(read("NONE.DEF\r"), 1);
-    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\x1b[KNONE.DEF\r\n" + shown("File NONE.DEF not found"));
+    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\x1b[KNONE.DEF\r\n" + shown("File NONE.DEF not found") +
+                             "\r\nLooked for " + drive.path("NONE.DEF").string() + " (KTZPRINT unset)\x1b[K");
+}
+
+// The default name, not found where the user works, is read from the data
+// folder, and a line names the file read.
+TEST_F(Profile, DefaultNameNotHereIsReadFromTheInstalledProfile) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "KTZPRINT.DEF") << profiletext(values());
+    ASSERT_EQ(read("\r"), 0);
+    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\nUsing the installed profile " + (data / "KTZPRINT.DEF").string() +
+                             "\r\nConfigured for Test printer\r\n");
+    EXPECT_EQ(profile.loaded, 1);
+    EXPECT_EQ(bytes(profile.coverinit), "\x1b@\x0f\x1b\x30");
+    EXPECT_STREQ(profile.filename.get(), "KTZPRINT.DEF");
+}
+
+TEST_F(Profile, AProfileHereComesBeforeTheInstalledOne) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "KTZPRINT.DEF") << profiletext(values());
+    std::vector<std::string> here = values();
+    here[0] = "7";
+    drive.write("KTZPRINT.DEF", profiletext(here));
+    ASSERT_EQ(read("\r"), 0);
+    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\nConfigured for Test printer\r\n");
+    EXPECT_EQ(bytes(profile.init), "\x07");
+}
+
+// A name typed or kept from before, and KTZPRINT, are never replaced.
+TEST_F(Profile, OnlyTheDefaultNameAloneFallsBack) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "KTZPRINT.DEF") << profiletext(values());
+    const std::string here = drive.path("KTZPRINT.DEF").string();
+    struct Case {
+        const char* ktzprint;   // nullptr: unset
+        const char* before;     // an answer at an earlier read, or nullptr
+        const char* answer;
+        std::string looked;   // the line under "File ... not found"
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "KTZPRINT.DEF\r", "Looked for " + here + " (KTZPRINT unset)"},
+        {nullptr, "OTHER.DEF\r", "\r", "Looked for " + drive.path("OTHER.DEF").string() + " (KTZPRINT unset)"},
+        {"C:\\", nullptr, "\r", "Looked for " + here + " (KTZPRINT=C:\\)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.looked);
+        resetprofile();
+        if (c.ktzprint) setenv("KTZPRINT", c.ktzprint, 1);
+        if (c.before) read(c.before);
+        console();
+        EXPECT_EQ(read(c.answer), 1);
+        std::string shownnow = console();
+        EXPECT_TRUE(shownnow.ends_with("not found\x1b[0;37;40m\x1b[K\r\n" + c.looked + "\x1b[K")) << shownnow;
+        EXPECT_EQ(profile.loaded, 0);
+        unsetenv("KTZPRINT");
+    }
+}
+
+TEST_F(Profile, MissingDefaultAndNoInstalledProfileSayWhereTheyWereLookedFor) {
+    EXPECT_EQ(read("\r"), 1);
+    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\n" + shown("File KTZPRINT.DEF not found") + "\r\nLooked for " +
+                             drive.path("KTZPRINT.DEF").string() + ", then in " + data.string() +
+                             " (KTZPRINT unset)\x1b[K");
+    EXPECT_EQ(profile.loaded, 0);
 }
 
 }  // namespace

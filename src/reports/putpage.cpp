@@ -17,7 +17,7 @@ namespace {
 // The last column whose line j holds text; -1 when the row is empty.
 int lastcolumn(int j) {
     for (int c = page.g.N - 1; c >= 0; --c) {
-        if (columnline(c, j)[0] != '\0') return c;
+        if (columnlength(c, j) > 0) return c;
     }
     return -1;
 }
@@ -25,27 +25,41 @@ int lastcolumn(int j) {
 // Characters of row j up to the end of its last column's text.
 int rowwidth(int last, int j) {
     if (last < 0) return 0;
-    return (page.g.cw + 2) * last + static_cast<int>(std::strlen(columnline(last, j)));
+    return (page.g.cw + 2) * last + columnlength(last, j);
+}
+
+char* putcopy(char* at, const char* text, int n) {
+    std::memcpy(at, text, static_cast<size_t>(n));
+    return at + n;
+}
+
+// A line of the page is put together in page.row: the margin and a cover's
+// left side, then its text, then the right side and the line end, and
+// goes out in one write.
+char* linestart(int kind) {
+    char* at = fillblanks(page.row, page.g.M);
+    return kind == kCovers ? coverleft(at) : at;
+}
+
+void lineend(int kind, char* at, int used) {
+    if (kind == kCovers) at = coverright(at, used);
+    *at++ = '\n';
+    putchars(page.row, static_cast<int>(at - page.row), 0);
 }
 
 void putrow(int kind, int j) {
-    putblanks(page.g.M, 0);
-    if (kind == kCovers) coverleft();
+    char* at = linestart(kind);
     int last = lastcolumn(j);
     for (int c = 0; c <= last; ++c) {
-        if (c > 0) putblanks(page.g.cw + 2 - static_cast<int>(std::strlen(columnline(c - 1, j))), 0);
-        putstr(columnline(c, j), 0);
+        if (c > 0) at = fillblanks(at, page.g.cw + 2 - columnlength(c - 1, j));
+        at = putcopy(at, columnline(c, j), columnlength(c, j));
     }
-    if (kind == kCovers) coverright(rowwidth(last, j));
-    newline(0);
+    lineend(kind, at, rowwidth(last, j));
 }
 
 void putheaderline(int kind, int h) {
-    putblanks(page.g.M, 0);
-    if (kind == kCovers) coverleft();
-    putstr(headerline(h), 0);
-    if (kind == kCovers) coverright(static_cast<int>(std::strlen(headerline(h))));
-    newline(0);
+    int n = static_cast<int>(std::strlen(headerline(h)));
+    lineend(kind, putcopy(linestart(kind), headerline(h), n), n);
 }
 
 // Rows of the page: all of them, except that a disk file without headers

@@ -11,7 +11,7 @@ namespace {
 // A disk-comment record that carries a comment or a category, on a disk
 // that exists: the only ones the volume listing shows.
 bool hasdisknotes(const FileRecord& f) {
-    return isdiskcomment(f) && (f.comment != nullptr || f.category != nullptr) && f.disk < catalogue.nv;
+    return isdiskcomment(f) && (filecomment(f) != nullptr || filecategory(f) != nullptr) && f.disk < catalogue.nv;
 }
 
 }  // namespace

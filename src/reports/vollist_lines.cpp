@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogue/access.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "reports/datetime.h"
@@ -17,8 +18,8 @@ constexpr int kDateWidth = 18;      // the date and the blanks after it
 DiskNotes placenotes(const FileRecord* record, int margin, int width) {
     DiskNotes notes;
     if (record == nullptr) return notes;
-    notes.comment = record->comment;
-    notes.category = record->category;
+    notes.comment = filecomment(*record);
+    notes.category = filecategory(*record);
     long length = margin + kFiguresWidth;
     if (notes.comment != nullptr) {
         length += static_cast<long>(std::strlen(notes.comment)) + 2;

@@ -73,8 +73,8 @@ int comparekey(int key, const Side& a, const Side& b) {
         case kKeyDate:
             if (a.file->date != b.file->date) return compare_numbers(a.file->date, b.file->date);
             return compare_numbers(a.file->time, b.file->time);
-        case kKeyCategory: return sign(compare_optional(a.file->category, b.file->category));
-        case kKeyComment: return sign(compare_optional(a.file->comment, b.file->comment));
+        case kKeyCategory: return sign(compare_optional(filecategory(*a.file), filecategory(*b.file)));
+        case kKeyComment: return sign(compare_optional(filecomment(*a.file), filecomment(*b.file)));
         case kKeyArcName: return sign(std::strcmp(fileat(a.holder).name, fileat(b.holder).name));
         case kKeyArcExt: return sign(std::strcmp(fileat(a.holder).ext, fileat(b.holder).ext));
         default: return 0;

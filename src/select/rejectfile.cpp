@@ -42,8 +42,8 @@ bool narrowed(uint16_t i, const FileRecord& f) {
     if (on[1] && !matchesany(c.specs, f)) return true;
     if (on[2] && !wildmatch(c.subdir.get(), dirof(i))) return true;
     if (on[3] && !wildmatch(c.diskpat.get(), diskof(i).volume)) return true;
-    if (on[4] && !keeptext(c.commentpat, f.comment)) return true;
-    if (on[5] && !keeptext(c.catpat, f.category)) return true;
+    if (on[4] && !keeptext(c.commentpat, filecomment(f))) return true;
+    if (on[5] && !keeptext(c.catpat, filecategory(f))) return true;
     if (on[6] && (f.date < c.earliest || f.date > c.latest)) return true;
     if (on[7] && (f.size < c.minsize || f.size > c.maxsize)) return true;
     if (on[8] && matchesany(conf.exceptlist, f)) return true;
@@ -58,8 +58,8 @@ bool rejected(uint16_t i, const FileRecord& f) {
     if (on[11] && matchesany(c.rejspecs, f)) return true;
     if (on[12] && wildmatch(c.rejsubdir.get(), dirof(i))) return true;
     if (on[13] && wildmatch(c.rejdisk.get(), diskof(i).volume)) return true;
-    if (on[14] && droptext(c.rejcomment, f.comment)) return true;
-    return on[15] && droptext(c.rejcat, f.category);
+    if (on[14] && droptext(c.rejcomment, filecomment(f))) return true;
+    return on[15] && droptext(c.rejcat, filecategory(f));
 }
 
 }  // namespace

@@ -181,7 +181,11 @@ void menupass() {
     dispatch(key);
 }
 
-void menuloop() {
+void menuloop(const char* notice) {
     menushown = 0;
+    if (notice != nullptr) {
+        draw_prompt();
+        message(notice, kMsgNoBeep | kMsgNoWait);
+    }
     for (;;) menupass();
 }

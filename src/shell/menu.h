@@ -6,7 +6,8 @@
 constexpr int kMenuRows = 10;
 
 // Draws the menu, reads command keys and dispatches them until the user
-// quits (which ends the program).
-[[noreturn]] void menuloop();
+// quits (which ends the program). A notice, when given, stands under the
+// first prompt until the first key.
+[[noreturn]] void menuloop(const char* notice = nullptr);
 // One pass of the loop: draw or reuse the prompt, read a key, run it.
 void menupass();

@@ -113,6 +113,14 @@ void check_date() {
 
 void on_break() { breakflag = 1; }
 
+// A database named on the command line is skipped when the start-up ran
+// the review instead of loading it; the menu says which, and how to load
+// it. Empty when there is nothing to say.
+std::string skippednotice(bool named) {
+    if (!named || !startupskippedload() || !completedbname()) return "";
+    return std::string("Database ") + dbname.get() + " was not loaded: press G and Enter to load it";
+}
+
 void take_arguments(int argc, char** argv) {
     if (argc > 1 && argv[1][0] != '*') cnfname = core_strdup(argv[1]);
     if (argc > 2) {
@@ -137,7 +145,9 @@ int talbrick_main(int argc, char** argv) {
     std::memset(conf.idxspec, 0, sizeof conf.idxspec);
     catalogue.nf = catalogue.nv = 0;
     take_arguments(argc, argv);
+    bool named = dbname_given;
     initcats();
     setconf(SetconfMode::startup);
-    menuloop();
+    std::string notice = skippednotice(named);
+    menuloop(notice.empty() ? nullptr : notice.c_str());
 }

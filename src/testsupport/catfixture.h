@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "dos/files.h"
@@ -90,8 +91,8 @@ class CatalogueTest : public DialogTest {
         for (uint32_t i = 0; i < c.nf; ++i) {
             const FileRecord& f = c.files[i];
             out << f.name << '.' << f.ext << ' ' << f.date << ' ' << f.time << ' ' << f.size << ' ' << f.disk
-                << ' ' << f.dir << " [" << (f.comment ? f.comment : "none") << "] ["
-                << (f.category ? f.category : "none") << "]\n";
+                << ' ' << f.dir << " [" << (filecomment(f) ? filecomment(f) : "none") << "] ["
+                << (filecategory(f) ? filecategory(f) : "none") << "]\n";
         }
         return out.str();
     }

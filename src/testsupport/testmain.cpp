@@ -15,6 +15,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/conout.h"
+#include "dos/datafiles.h"
 #include "dos/files.h"
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
@@ -61,6 +62,7 @@ void reset_program_state() {
     resetvlsort();
     dos_resetdevinfo();
     dos_resetdrives();
+    dos_setdatafolders({});
     video_reset();
     kbd_reset();
     conout_capture(false);

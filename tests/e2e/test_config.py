@@ -1,13 +1,15 @@
 """Menu O on the built program: a changed configuration saved and read
-back, a first run without a configuration file, new limits with a database
-in core, and leaving at the out-of-memory question."""
+back, a first run without a configuration file (which names the database
+it did not load), new limits with a database in core, and leaving at the
+out-of-memory question."""
 
 import os
 import shlex
 import shutil
+import subprocess
 
 from conffile import config_bytes, write_config
-from tmuxterm import NAME_PROMPT, PROMPT, Terminal, parse_args, run_tests, temp_folder, to_menu
+from tmuxterm import MENU, NAME_PROMPT, PROMPT, Terminal, parse_args, run_tests, temp_folder, to_menu
 
 ARGS = parse_args()
 
@@ -169,10 +171,29 @@ def test_first_run_sets_up_the_program_without_a_database():
     assert os.listdir(folder) == [], os.listdir(folder)
 
 
+def test_first_run_names_the_database_it_did_not_load_and_g_loads_it():
+    folder = temp_folder("talbrick-first-")
+    subprocess.run([ARGS.mkcat, "-", os.path.join(folder, "DISKS.DIR")],
+                   input=b"disk WORK\nfile A.COM 100 1988-01-01\n", check=True)
+    with start(folder, args=" '*' DISKS.DIR") as term:
+        term.wait_for("Configuration file MARVOLAN.CNF not found, configuration unchanged - hit any key")
+        term.text(" ")
+        leave(term)
+        rows = term.wait_until(lambda r: r[:8] == MENU and r[8] != "", "the menu and a notice")
+        assert rows[8] == "Database DISKS.DIR was not loaded: press G and Enter to load it", "\n".join(rows)
+        term.text("g")
+        term.wait_for("Name of input file (default DISKS.DIR), ESC to abort:")
+        term.keys("Enter")
+        term.wait_for("Ready")
+        assert statistics(term)[0] == "         1  files          (3000 max)"
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+
+
 def test_new_limits_with_a_database_in_core():
     folder = temp_folder("talbrick-limits-")
-    for name in ("MARVOLAN.CNF", "MARVOLAN.DIR"):
-        shutil.copy(os.path.join(ARGS.examples, name), folder)
+    shutil.copy(os.path.join(ARGS.examples, "MARVOLAN.DIR"), folder)
+    write_config(os.path.join(folder, "MARVOLAN.CNF"))
     loaded = ["      1507  files          (3000 max)",
               "        25  subdirectories (600 max)",
               "        40  disks          (300 max)"]

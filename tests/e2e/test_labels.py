@@ -53,9 +53,8 @@ def test_labels_on_the_screen_show_plain_text_and_wait():
         text = "\n".join(rows)
         assert any(r.startswith("UTIL3        362K, 13K free") and "UTIL4        362K, 25K free" in r
                    for r in rows), text
-        # The label id is wider than a label: it runs on into the next
-        # label's place and stops at the end of the row.
-        assert "From the disk library of the MARVOLAN usFrom the disk library of the MARVOLAN" in rows, text
+        # The label id fits its label, so each stands in its own place.
+        assert "From the MARVOLAN disk library          From the MARVOLAN disk library" in rows, text
         assert not BOX_DRAWING & set(text), text
         # Still waiting: the menu comes back only after a key.
         assert term.running() and not any(PROMPT in r for r in term.screen()), text

@@ -66,6 +66,7 @@ def parse_args():
     parser.add_argument("--talbrick", required=True)
     parser.add_argument("--mkcat", required=True)
     parser.add_argument("--examples", required=True)
+    parser.add_argument("--prn2pdf")   # where it is built
     return parser.parse_args()
 
 

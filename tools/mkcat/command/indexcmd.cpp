@@ -69,18 +69,17 @@ uint16_t today() {
 
 // A new catalogue never replaces a file that is there, in any case of its
 // name, nor takes the 8.3 name of another file, by which the program would
-// find the one or the other.
+// find the one or the other. The name is written where the program's name
+// resolution takes it.
 void checknew(const std::string& name, const std::string& path) {
     struct stat st;
     std::filesystem::path found = dos_hostpath(path.c_str());
-    std::string mine = std::filesystem::path(path).filename().string();
-    if (lstat(path.c_str(), &st) == 0 || (found != path && uppercase(found.filename().string()) == uppercase(mine))) {
+    std::string theirs = found.filename().string(), ours = std::filesystem::path(path).filename().string();
+    bool there = lstat(found.c_str(), &st) == 0;
+    if (lstat(path.c_str(), &st) == 0 || (there && uppercase(theirs) == uppercase(ours))) {
         throw Error(name + ": already exists (mkcat add appends to a catalogue)");
     }
-    if (found != path) {
-        throw Error(name + ": " + found.filename().string() + " is there with the same 8.3 name, " +
-                    dos_shortname(mine));
-    }
+    if (there) throw Error(name + ": " + theirs + " is there with the same 8.3 name, " + dos_shortname(ours));
 }
 
 // The host path the database goes to.

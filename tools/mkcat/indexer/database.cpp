@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/dbread.h"
 #include "mkcat/indexer/database.h"
@@ -31,7 +32,7 @@ Catalogue fromtables() {
     for (uint32_t i = 0; i < c.nf; ++i) {
         const FileRecord& r = c.files[i];
         cat.files.push_back(
-            File{r.name, r.ext, r.date, r.time, r.size, r.disk, r.dir, textof(r.comment), textof(r.category)});
+            File{r.name, r.ext, r.date, r.time, r.size, r.disk, r.dir, textof(filecomment(r)), textof(filecategory(r))});
     }
     return cat;
 }

@@ -114,8 +114,12 @@ TEST_F(MkcatImage, DamagedImagesAreRefusedOrTakenWithAWarningNamingTheFault) {
          [&](const std::string& g) { return g.substr(0, clusterat(l, f + 1)); }, 0,
          "mkcat: BAD.IMG: image ends at " + std::to_string(clusterat(l, f + 1)) +
              " of its 1474560 bytes, after its last cluster in use\n" + listed},
-        {"255 FATs", [](std::string g) { return g.replace(16, 1, "\xff"); }, 1,
-         "mkcat: BAD.IMG: not a FAT12 or FAT16 image: 255 FATs\n"},
+        {"255 FATs",
+         [](std::string g) {
+             g[16] = static_cast<char>(255);
+             return g;
+         },
+         1, "mkcat: BAD.IMG: not a FAT12 or FAT16 image: 255 FATs\n"},
         {"the huge size", [&](std::string g) { return g.replace(bsize, 4, le32(0xfffffff0)); }, 0,
          "mkcat: BAD.IMG: \\B.TXT: size 4294967280 is larger than the disk, listed with the 1024 bytes of its "
          "clusters\n" +

@@ -1,0 +1,113 @@
+// Disk covers, in one run:
+//  - one disk with 65,000 files in its root against a 2-column listing of
+//    the same files in the same order (disk, subdirectory, name,
+//    extension) on pages of the same size ("ratio" = covers time /
+//    listing time; goal: at most 1.5);
+//  - 32,000 disks of two files against writing the same bytes to a file
+//    ("ratio" = covers time / write time; goal: at most 5).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "benchdrive.h"
+#include "catalogues.h"
+#include "catalogue/catalogue.h"
+#include "paired.h"
+#include "reports/cover.h"
+#include "reports/listing.h"
+#include "select/criteria.h"
+#include "select/sortkeys.h"
+#include "state/configuration.h"
+
+namespace {
+
+mkcat::Catalogue onerootdisk() {
+    mkcat::Catalogue cat;
+    cat.disks.push_back(benchdisk("EVERYTHING", 1457664, 2048));
+    mkcat::File comment;
+    comment.comment.text = "Every file in one root";
+    cat.files.push_back(comment);
+    for (uint32_t i = 0; i < 65000; ++i) {
+        mkcat::File f;
+        char name[9];
+        std::snprintf(name, sizeof name, "F%05u", i * 7919 % 65000);
+        f.name = name;
+        f.ext = i % 3 == 0 ? "TXT" : "COM";
+        f.size = 1000 + i * 13 % 90000;
+        f.date = static_cast<uint16_t>(0x1021 + i % 300);
+        cat.files.push_back(f);
+    }
+    return cat;
+}
+
+mkcat::Catalogue manysmalldisks() {
+    mkcat::Catalogue cat;
+    for (uint16_t d = 0; d < 32000; ++d) {
+        cat.disks.push_back(benchdisk("DISK" + std::to_string(d), 362496, 1024));
+        for (const char* name : {"README", "SETUP"}) {
+            mkcat::File f;
+            f.name = name;
+            f.ext = "EXE";
+            f.size = 1000u + d;
+            f.disk = d;
+            cat.files.push_back(f);
+        }
+    }
+    return cat;
+}
+
+// Every disk's covers in their order: the disk selection (all disks) and
+// the sort of the menu's C.
+void coverorder() {
+    useprofile();
+    conf.prsize = conf.prdate = conf.prcomment = conf.oneline = 1;
+    conf.prtime = conf.prvol = conf.prdir = conf.prcategory = conf.truncate = conf.dupflag = 0;
+    withkeys("\r", [] {
+        if (coverfiles() != 0) std::abort();
+    });
+}
+
+void covers() {
+    std::remove(benchpath("COVERS.PRN").c_str());
+    nsortkeys = 2;
+    printreport(kCovers, 2, "DCOVERS.PRN\rYY\r");
+}
+
+// The listing on pages as long and as wide as the covers' insides.
+void listing() {
+    std::remove(benchpath("LIST.PRN").c_str());
+    conf.prlines = 38;
+    conf.prwidth = 82;
+    conf.lmargin = 4;
+    nsortkeys = 1;
+    printreport(kListing, 2, "DLIST.PRN\rYY\r");
+}
+
+void BM_CoversOfOneDiskVersusListing(benchmark::State& state) {
+    usecatalogue("ONEROOT.DIR", onerootdisk);
+    coverorder();
+    timepaired(state, "covers_ms", [] { return elapsed(covers); }, "listing_ms", [] { return elapsed(listing); });
+}
+BENCHMARK(BM_CoversOfOneDiskVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::string written;   // the bytes of the covers file
+
+void samebytes() {
+    FILE* fp = std::fopen(benchpath("SAME.PRN").c_str(), "wb");
+    if (fp == nullptr || std::fwrite(written.data(), 1, written.size(), fp) != written.size()) std::abort();
+    std::fclose(fp);
+}
+
+void BM_CoversOfManyDisksVersusWrite(benchmark::State& state) {
+    usecatalogue("MANY.DIR", manysmalldisks);
+    coverorder();
+    covers();
+    written = benchbytes("COVERS.PRN");
+    timepaired(state, "covers_ms", [] { return elapsed(covers); }, "write_ms", [] { return elapsed(samebytes); });
+    state.counters["MB"] = static_cast<double>(written.size()) / 1e6;
+}
+BENCHMARK(BM_CoversOfManyDisksVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

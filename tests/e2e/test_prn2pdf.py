@@ -1,0 +1,201 @@
+"""Covers and labels of the bundled example through prn2pdf as the printer
+command: a page for each cover, and covers and labels at the size that the
+example profile prints them on paper. Skipped (exit status 77) where
+prn2pdf is not built or poppler's pdftotext and pdfinfo are missing."""
+
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, wait_until
+
+ARGS = parse_args()
+
+POINTS = 72                     # a PDF's units per inch
+CONDENSED = POINTS * 7 / 120    # a character at 17.14 cpi
+PICA = POINTS / 10              # a character at 10 cpi
+MARGIN = POINTS / 4             # where prn2pdf prints from
+CLOSE = 2                       # points a measure may be off by
+WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>')
+
+
+def skip_unless_available():
+    missing = [tool for tool in ("pdftotext", "pdfinfo") if shutil.which(tool) is None]
+    reason = ("prn2pdf is not built (pkg-config finds no cairo and pango)" if not ARGS.prn2pdf
+              else "%s not installed (poppler-utils)" % " and ".join(missing) if missing else None)
+    if reason:
+        print("SKIP:", reason)
+        sys.exit(77)
+
+
+def start_example(pdf, extra_drives="", utf8=False):
+    """Like `make run`, with the printer going through prn2pdf to `pdf`;
+    with `utf8` the program sends UTF-8 and prn2pdf reads it."""
+    env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives,
+           "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "MRVLCNF": "C:\\MARVOLAN.CNF",
+           "TALBRICK_PRN": "|%s%s -o %s" % (shlex.quote(ARGS.prn2pdf), " --utf-8" if utf8 else "",
+                                            shlex.quote(pdf))}
+    if utf8:
+        env["TALBRICK_PRNCODE"] = "utf-8"
+    if "LSAN_OPTIONS" in os.environ:
+        env["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"]
+    command = "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
+    return Terminal(command, env=env, cwd=ARGS.examples)
+
+
+def covers_of(term, disk="", profile_read=False):
+    """Covers of the disk named, or of every disk."""
+    term.wait_for(PROMPT)
+    term.text("c")
+    if not profile_read:
+        term.wait_for("Name of printer configuration file (default")
+        term.keys("Enter")
+    term.wait_for("How many columns for disk covers?")
+    term.keys("Enter")
+    term.wait_for("ESC to abort")
+    if disk:
+        term.text("1")
+        term.keys("Enter")
+        term.wait_for("Enter disk name:")
+        term.text(disk)
+    term.keys("Enter")
+    term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+
+
+def to_the_printer(term):
+    term.text("p")
+    term.wait_for("How many blank lines do you want when first sort key changes?")
+    term.keys("Enter")
+    term.wait_for("Ready printer - hit any key")
+    term.text(" ")
+    back_at_the_menu(term)
+
+
+def back_at_the_menu(term):
+    term.wait_until(lambda rows: rows[7].startswith(PROMPT), "the menu again", timeout=120)
+
+
+def printed(pdf):
+    """The number of pages of the PDF, once prn2pdf has written it whole."""
+    def complete():
+        if not os.path.exists(pdf):
+            return None
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
+        return info.returncode == 0 and info.stdout
+    info = wait_until(complete, "the PDF " + pdf, timeout=120)
+    return int(re.search(r"^Pages:\s+(\d+)$", info, re.M).group(1))
+
+
+def pages_of_words(pdf):
+    """Each page's words: (text, x_min, y_min, x_max, y_max) in points."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True, text=True).stdout
+    return [[(m[4], float(m[0]), float(m[1]), float(m[2]), float(m[3])) for m in WORD.findall(page)]
+            for page in out.split("<page ")[1:]]
+
+
+def near(value, expected):
+    return abs(value - expected) <= CLOSE
+
+
+def test_covers_are_a_page_each_boxed_at_their_sleeve_size():
+    folder = temp_folder("talbrick-prn2pdf-")
+    pdf = os.path.join(folder, "covers.pdf")
+    with start_example(pdf, ";D=" + folder) as term:
+        # The same covers to a disk file first, to count them.
+        covers_of(term)
+        term.text("d")
+        term.wait_for("Enter disk file name:")
+        term.text("D:COVERS.PRN")
+        term.keys("Enter")
+        term.wait_for("Do you want headers in disk file? (Y/N)")
+        term.text("y")
+        term.wait_for("Do you want left margin allowance in disk file? (Y/N)")
+        term.text("y")
+        term.wait_for("How many blank lines do you want when first sort key changes?")
+        term.keys("Enter")
+        back_at_the_menu(term)
+        with open(os.path.join(folder, "COVERS.PRN"), "rb") as f:
+            covers = f.read().count(b"\xda")
+        covers_of(term, profile_read=True)
+        to_the_printer(term)
+        pages = printed(pdf)
+        assert covers > 1 and pages == covers, (pages, covers)
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+    box_width = 82 * CONDENSED   # 4.78 in, inside a line of 86 with the margin of 4
+    assert near(box_width, 4.78 * POINTS), box_width
+    for number, words in enumerate(pages_of_words(pdf), 1):
+        tops = [w for w in words if w[0].startswith("┌")]
+        bottoms = [w for w in words if w[0].startswith("└")]
+        assert len(tops) == 1 and len(bottoms) == 1, (number, tops, bottoms)
+        text, x_min, y_min, x_max, _ = tops[0]
+        assert text == "┌" + "─" * 80 + "┐", (number, text)
+        assert near(x_max - x_min, box_width), (number, x_max - x_min)
+        assert near(x_min, MARGIN + 4 * CONDENSED), (number, x_min)
+        assert near(x_max, MARGIN + 86 * CONDENSED), (number, x_max)
+        assert near(y_min, MARGIN), (number, y_min)
+        # Lines 1/8 in apart: the second line's side below the top border.
+        sides = sorted(w[2] for w in words if w[0] == "│" and near(w[1], x_min))
+        assert near(sides[0] - y_min, POINTS / 8), (number, sides[:2])
+        # 40 lines of the cover, top border to bottom border.
+        assert near(bottoms[0][2] - y_min, 39 * POINTS / 8), (number, bottoms[0])
+
+
+def test_covers_sent_as_utf8_print_the_same():
+    folder = temp_folder("talbrick-prn2pdf-")
+    texts = []
+    for utf8 in (False, True):
+        pdf = os.path.join(folder, "cover%d.pdf" % utf8)
+        with start_example(pdf, utf8=utf8) as term:
+            covers_of(term, "FONTS1")
+            to_the_printer(term)
+            assert printed(pdf) == 1
+            term.keys("C-q")
+            assert term.wait_exit() == 0
+        texts.append(subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                                    text=True).stdout)
+    assert texts[0].startswith("┌" + "─" * 80 + "┐\n│ FONTS1 "), texts[0]
+    assert texts[1] == texts[0], texts
+
+
+def test_labels_come_out_two_across_at_their_stock_size():
+    folder = temp_folder("talbrick-prn2pdf-")
+    pdf = os.path.join(folder, "labels.pdf")
+    with start_example(pdf) as term:
+        term.wait_for(PROMPT)
+        term.text("l")
+        term.wait_for("Name of printer configuration file (default")
+        term.keys("Enter")
+        term.wait_for("ESC to abort")
+        term.text("1")
+        term.keys("Enter")
+        term.wait_for("Enter disk name:")
+        term.text("UTIL?")
+        term.keys("Enter")
+        term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+        term.text("p")
+        term.wait_for("Ready printer - hit any key")
+        term.text(" ")
+        term.wait_for("Do you want to print an alignment record?")
+        term.text("n")
+        back_at_the_menu(term)
+        assert printed(pdf) == 1
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+    words = {w[0]: w for w in pages_of_words(pdf)[0]}
+    volumes = [words["UTIL%d" % n] for n in (1, 2, 3, 4)]
+    # Label width 35 and separation 5 at 10 cpi: 3.5 in labels, 4 in apart;
+    # 9 lines at 6 lpi: rows 1.5 in apart.
+    assert near(volumes[0][1], MARGIN) and near(volumes[2][1], MARGIN), volumes
+    assert near(volumes[1][1] - volumes[0][1], 40 * PICA), volumes
+    assert near(volumes[0][3] - volumes[0][1], 5 * PICA), volumes[0]
+    assert near(volumes[2][2] - volumes[0][2], 9 * POINTS / 6), volumes
+    assert near(volumes[3][2], volumes[2][2]), volumes
+
+
+skip_unless_available()
+run_tests([(name, fn) for name, fn in sorted(globals().items())
+           if name.startswith("test_")])
