@@ -19,8 +19,9 @@ class MkcatArchive : public IndexTest {
     }
 
     // Writes a ZIP with Python's zipfile: `members` is a Python list of
-    // (ZipInfo, bytes); written to a stream that cannot seek, so the local
-    // headers hold no sizes and only the central directory has them.
+    // (ZipInfo, bytes), compressed; written to a stream that cannot seek,
+    // so the local headers hold no sizes and only the central directory
+    // has them.
     void zip(const std::string& name, const std::string& members) const {
         std::string program =
             "import struct, sys, zipfile\n"
@@ -31,11 +32,11 @@ class MkcatArchive : public IndexTest {
             "    def flush(self): self.f.flush()\n"
             "def ut(when): return struct.pack('<HHBI', 0x5455, 5, 1, when)\n"
             "def extra(info, data): info.extra = data; return info\n"
-            "with open(sys.argv[1], 'wb') as f, zipfile.ZipFile(Stream(f), 'w', zipfile.ZIP_DEFLATED) as z:\n"
+            "with open(sys.argv[1], 'wb') as f, zipfile.ZipFile(Stream(f), 'w') as z:\n"
             "    for info, data in " +
             members +
             ":\n"
-            "        z.writestr(info, data)\n";
+            "        z.writestr(info, data, zipfile.ZIP_DEFLATED)\n";
         putbytes(".zip.py", program);
         Run r = shell("python3 '" + path(".zip.py") + "' '" + path(name) + "'");
         ASSERT_EQ(r.status, 0) << r.errors;
