@@ -1,5 +1,5 @@
 // mkcat index: a medium becomes a disk entry, its subdirectories and its
-// files, with the members of each .ARC file right after it.
+// files, with the members of each archive right after it.
 #include "catalogue/records.h"
 #include "mkcat/indexer/database.h"
 #include "mkcat/indexer/dosname.h"

@@ -13,12 +13,12 @@
 
 namespace mkcat {
 
-// A file of the disk, or a member of an .ARC file.
+// A file of the disk, or a member of an archive.
 struct Entry {
     std::string name, ext;   // the 8.3 name, upper case, without the dot
     uint16_t date = 0, time = 0;   // DOS packed
     uint32_t size = 0;
-    std::vector<Entry> members;    // of an .ARC file, in archive order
+    std::vector<Entry> members;    // of an archive, in archive order
 };
 
 // A directory: "\" for the root, "\UTIL\DOCS" below it.
