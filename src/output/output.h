@@ -20,11 +20,20 @@ constexpr int kReportFailed = 1;    // write error: message shown, stream closed
                                     // (unless the screen), outfp standard output
 constexpr int kReportAborted = 2;   // the user answered Y to "Abort printing";
                                     // the stream is still open, breakflag set
+// Every report's stream opens with this: no abort answered yet, and a
+// printer that stops taking the report still answers Ctrl-Break with
+// "Abort printing (Y/N)? " (Y gives up what it has not taken).
+void startcheck();
 // Runs after each line or row a report writes: checks the stream for a
 // write error, polls the keyboard so that a pending Ctrl-Break arrives and,
-// when breakflag is set, asks whether to abort (N clears breakflag).
+// when breakflag is set, asks whether to abort (N clears breakflag). An
+// abort answered while the printer was stuck ends the report here.
 int reportcheck();
 // Closes the printer, disk or export stream (not the screen) and sets outfp
 // back to standard output. 0, or 1 with "Output error (full disk?)" shown
 // when the close failed.
 int closedest();
+// The way out in the middle of a report (the end of input ends the
+// program): the stream is closed without a word, the printer giving up
+// what it has not taken.
+void dropdest();

@@ -71,7 +71,7 @@ bool complete(const char* first, const char* second, const char* def) {
 bool choosename() {
     if (!complete(profile.filename.get(), std::getenv("KTZPRINT"), "KTZPRINT.DEF")) return false;
     putstr("\nName of printer configuration file (default ", 1);
-    putstr(profile.filename.get(), 1);
+    puttext(profile.filename.get(), 1);
     putstr("):", 1);
     newline(1);
     CoreStr typed = getname(kNameCapacity, 1);
@@ -101,7 +101,7 @@ bool readnames(FILE* fp) {
         return false;
     }
     putstr("Configured for ", 1);
-    putstr(line, 1);
+    puttext(line, 1);
     newline(1);
     if (!readpair(fp, line)) {
         fail("Error reading label id field");

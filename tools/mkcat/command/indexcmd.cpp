@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 
 #include "dos/clock.h"
 #include "dos/files.h"
+#include "dos/hostfile.h"
 #include "dos/memory.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/indexer/database.h"
@@ -24,18 +23,29 @@ namespace mkcat {
 
 namespace {
 
+Error unreadable() { return Error(std::string("cannot read: ") + std::strerror(errno)); }
+
+// The bytes of a disk image file. Opening it never waits: a FIFO, a device
+// or a socket is no image.
 std::string readwhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (!in || !(bytes << in.rdbuf())) throw Error(std::string("cannot read: ") + std::strerror(errno));
-    return bytes.str();
+    FILE* fp = host_openread(path);
+    if (fp == nullptr) throw unreadable();
+    struct stat st;
+    bool image = fstat(fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
+    std::string bytes;
+    char block[65536];
+    for (size_t n; image && (n = std::fread(block, 1, sizeof block, fp)) > 0;) bytes.append(block, n);
+    bool failed = std::ferror(fp) != 0;
+    std::fclose(fp);
+    if (!image) throw Error("not a directory or a disk image file");
+    if (failed) throw unreadable();
+    return bytes;
 }
 
 Medium readsource(const std::string& source) {
     struct stat st;
-    if (stat(source.c_str(), &st) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    if (stat(source.c_str(), &st) != 0) throw unreadable();
     if (S_ISDIR(st.st_mode)) return readfolder(source);
-    if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
     try {
         return readimage(readwhole(source));
     } catch (const std::bad_alloc&) {
@@ -74,7 +84,8 @@ uint16_t today() {
 }
 
 // The host path the database goes to. A new catalogue never replaces a
-// file that is there, in any case of its name.
+// file that is there, in any case of its name; disks are added only to a
+// catalogue file (never read from or written into a device or FIFO).
 std::string targetpath(const std::string& name, bool existing) {
     std::error_code error;
     std::filesystem::path p = existing ? std::filesystem::canonical(name, error) : std::filesystem::absolute(name, error);
@@ -85,12 +96,13 @@ std::string targetpath(const std::string& name, bool existing) {
     if (!existing && (lstat(path.c_str(), &st) == 0 || dos_hostpath(path.c_str()) != path)) {
         throw Error(name + ": already exists (mkcat add appends to a catalogue)");
     }
+    if (existing && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Error(name + ": not a catalogue file");
     return path;
 }
 
 void writedatabase(const std::string& name, const std::string& path, const std::string& bytes) {
     DosTempFile t;
-    if (dos_tempcreate(path.c_str(), &t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
+    if (host_tempcreate(path, &t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
     if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
         int why = errno;
         dos_tempdiscard(&t);

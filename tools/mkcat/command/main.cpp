@@ -4,10 +4,12 @@
 // The description format is the help text below.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "dos/ending.h"
+#include "dos/files.h"
+#include "dos/hostfile.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/language/description.h"
 
@@ -83,9 +85,34 @@ std::string read_all(std::istream& in) {
     return text.str();
 }
 
+// The description file; opening it never waits for a FIFO's writer.
+bool read_description(const char* path, std::string* text) {
+    FILE* fp = host_openread(path);
+    if (fp == nullptr) return false;
+    char block[65536];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, fp)) > 0;) text->append(block, n);
+    bool read = std::ferror(fp) == 0;
+    std::fclose(fp);
+    return read;
+}
+
+// Written in full beside the old file before it takes its place (a device
+// or a FIFO with a reader is written in place).
+bool write_database(const char* path, const std::string& bytes) {
+    DosTempFile t;
+    if (host_tempcreate(path, &t) != 0) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
+        dos_tempdiscard(&t);
+        return false;
+    }
+    return dos_tempcommit(&t) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    host_openstdio();
+    ending_signals();
     if (argc >= 2 && (std::strcmp(argv[1], "index") == 0 || std::strcmp(argv[1], "add") == 0)) {
         return mkcat::indexcommand(std::vector<std::string>(argv + 1, argv + argc));
     }
@@ -100,18 +127,12 @@ int main(int argc, char** argv) {
     std::string text;
     if (std::strcmp(argv[1], "-") == 0) {
         text = read_all(std::cin);
-    } else {
-        std::ifstream in(argv[1], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "mkcat: cannot read %s\n", argv[1]);
-            return 1;
-        }
-        text = read_all(in);
+    } else if (!read_description(argv[1], &text)) {
+        std::fprintf(stderr, "mkcat: cannot read %s\n", argv[1]);
+        return 1;
     }
     try {
-        std::string bytes = mkcat::write(mkcat::parse(text));
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        if (!write_database(argv[2], mkcat::write(mkcat::parse(text)))) {
             std::fprintf(stderr, "mkcat: cannot write %s\n", argv[2]);
             return 1;
         }
