@@ -62,7 +62,10 @@ Place place_of(const std::string& path) {
 // target's name is cut so that the whole stays a valid name.
 std::string temp_prefix(const std::string& name) {
     constexpr size_t kRest = 1 + 1 + 10 + 1 + sizeof kUnique - 1;   // the dots, pid, XXXXXX
-    return "." + name.substr(0, NAME_MAX - kRest) + ".";
+    std::string prefix(1, '.');
+    prefix.append(name, 0, NAME_MAX - kRest);
+    prefix.push_back('.');
+    return prefix;
 }
 
 bool all_of(std::string_view s, const char* set) {

@@ -25,19 +25,15 @@ namespace {
 
 Error unreadable() { return Error(std::string("cannot read: ") + std::strerror(errno)); }
 
-// The bytes of a disk image file. Opening it never waits: a FIFO, a device
-// or a socket is no image.
+// The bytes of a disk image file; opening it never waits.
 std::string readwhole(const std::string& path) {
     FILE* fp = host_openread(path);
     if (fp == nullptr) throw unreadable();
-    struct stat st;
-    bool image = fstat(fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
     std::string bytes;
     char block[65536];
-    for (size_t n; image && (n = std::fread(block, 1, sizeof block, fp)) > 0;) bytes.append(block, n);
+    for (size_t n; (n = std::fread(block, 1, sizeof block, fp)) > 0;) bytes.append(block, n);
     bool failed = std::ferror(fp) != 0;
     std::fclose(fp);
-    if (!image) throw Error("not a directory or a disk image file");
     if (failed) throw unreadable();
     return bytes;
 }
@@ -46,6 +42,7 @@ Medium readsource(const std::string& source) {
     struct stat st;
     if (stat(source.c_str(), &st) != 0) throw unreadable();
     if (S_ISDIR(st.st_mode)) return readfolder(source);
+    if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
     try {
         return readimage(readwhole(source));
     } catch (const std::bad_alloc&) {
