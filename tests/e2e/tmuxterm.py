@@ -249,6 +249,12 @@ class Terminal:
         out = self._tmux("capture-pane", "-p", "-t", "0")
         return [line.rstrip() for line in out.split("\n")][:self.height]
 
+    def cursor(self):
+        """(column, row) of the terminal's cursor."""
+        out = self._tmux("display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}")
+        column, row = out.split()
+        return int(column), int(row)
+
     def screen_with_attributes(self):
         return self._tmux("capture-pane", "-p", "-e", "-t", "0")
 
