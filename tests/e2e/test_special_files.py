@@ -8,7 +8,7 @@ import os
 import shlex
 import stat
 
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder
+from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, wait_menu
 
 ARGS = parse_args()
 
@@ -37,7 +37,7 @@ def start():
     term = Terminal(command, env=env, cwd=folder)
     step(term, PROMPT, "r")
     step(term, "Name of printer configuration file (default ", "Enter")
-    back_at_the_menu(term)
+    wait_menu(term)
     return term, folder
 
 
@@ -95,12 +95,6 @@ WRITERS = [
 ]
 
 
-def back_at_the_menu(term):
-    """The menu waits for a key: the cursor stands after its prompt."""
-    term.wait_until(lambda rows: rows[7].startswith(PROMPT) and term.cursor() == (len(PROMPT) + 1, 7),
-                    "the menu again")
-
-
 def kept(folder, kind):
     """The special file is still what it was, alone in its folder."""
     assert os.listdir(folder) == ["SPECIAL.CNF"], os.listdir(folder)
@@ -116,7 +110,7 @@ def test_a_fifo_without_a_reader_is_refused_at_once():
             write(term, False)
             term.wait_for(refusal + HIT)
             term.text(" ")
-            back_at_the_menu(term)
+            wait_menu(term)
             kept(folder, stat.S_ISFIFO)
             os.remove(os.path.join(folder, "SPECIAL.CNF"))
         term.keys("C-q")
@@ -133,7 +127,7 @@ def test_a_fifo_with_a_reader_and_a_device_are_written_in_place():
             reader = os.open(special, os.O_RDONLY | os.O_NONBLOCK)
             try:
                 write(term, False)
-                back_at_the_menu(term)
+                wait_menu(term)
                 assert not any(refusal in r for r in term.screen())
                 assert os.read(reader, 1 << 16).startswith(begins), write.__name__
             finally:
@@ -143,7 +137,7 @@ def test_a_fifo_with_a_reader_and_a_device_are_written_in_place():
 
             null_device(special)
             write(term, True)
-            back_at_the_menu(term)
+            wait_menu(term)
             assert not any(refusal in r for r in term.screen())
             kept(folder, stat.S_ISCHR)
             os.remove(special)
@@ -190,7 +184,7 @@ def test_a_fifo_without_a_writer_is_not_there():
             if read is read_configuration:
                 step(term, CHANGES, "n")
                 step(term, "Do you want to save configuration info?", "n")
-            back_at_the_menu(term)
+            wait_menu(term)
             kept(folder, stat.S_ISFIFO)
         term.keys("C-q")
         assert term.wait_exit() == 0

@@ -367,6 +367,14 @@ def to_menu(term):
     return term.wait_for(PROMPT)
 
 
+def wait_menu(term, timeout=DEFAULT_TIMEOUT):
+    """Waits until the menu waits for a key: its prompt on row 7 and the
+    cursor after it (a menu left on the screen from before does not count
+    once the cursor is elsewhere)."""
+    return term.wait_until(lambda rows: rows[7].startswith(PROMPT) and
+                           term.cursor() == (len(PROMPT) + 1, 7), "the menu", timeout)
+
+
 def run_tests(tests):
     """Runs each (name, function) and reports; exit status 1 on a failure.
     What each test made with temp_folder is removed after it."""
