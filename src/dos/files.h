@@ -87,8 +87,9 @@ std::string dos_shortname(std::string_view name);
 std::string dos_drivemap_fault();
 // While a write to the printer command waits because it takes nothing,
 // `stalled` runs first and then at every key and every signal (Ctrl-Break);
-// true gives the output up (as dos_printer_giveup). The console is flushed
-// before each wait.
+// so it does at every key and signal while closing the printer waits for
+// the command to end. True gives the output up (as dos_printer_giveup).
+// The console is flushed before each wait.
 void dos_setprinterstall(bool (*stalled)());
 // Gives up what the printer command has not taken: it is dropped, and so is
 // everything written to it later but control bytes, which are sent only if

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "dos/files.h"
+#include "dos/keyboard.h"
 #include "testsupport/tempdrive.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +148,26 @@ TEST_F(PrinterStall, GivenUpACommandThatGoesOnIsEnded) {
         EXPECT_EQ(dos_fclose(prn), 0);
         EXPECT_NE(kill(pid(), 0), 0);
     }
+}
+
+// All of a short report is in the pipe, but the command does not end: the
+// close waits for it, and a Ctrl-Break (SIGINT) still asks.
+TEST_F(PrinterStall, ClosingWaitsForTheCommandButCtrlBreakStillAsks) {
+    Stall::answer = true;
+    dos_setbreak([] {});
+    command("exec sleep 20");
+    FILE* prn = dos_fopen("PRN", "w");
+    ASSERT_NE(prn, nullptr);
+    std::fputs("short\n", prn);
+    pthread_t closing = pthread_self();
+    std::thread user([closing] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pthread_kill(closing, SIGINT);
+    });
+    EXPECT_EQ(dos_fclose(prn), 0);
+    user.join();
+    EXPECT_EQ(Stall::asked, 1);
+    EXPECT_NE(kill(pid(), 0), 0);
 }
 
 TEST_F(PrinterTest, UnsetUsesLprOnThePathElseThereIsNoPrinter) {

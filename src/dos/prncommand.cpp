@@ -150,6 +150,28 @@ void end_given_up(int* status) {
     }
 }
 
+// Waits for the command to end after its input closed. A key or a signal
+// meanwhile lets `stalled` ask, as while a write waits; given up, the
+// command is ended.
+void wait_for_end(int* status) {
+    constexpr struct timespec kTick{0, 20'000'000};   // to see it end
+    sigset_t interrupt, old;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_BLOCK, &interrupt, &old);
+    while (!ended_within(Clock::duration::zero(), status)) {
+        term_flush();
+        struct pollfd p{STDIN_FILENO, POLLIN, 0};
+        int r = ppoll(&p, kbd_input_open() ? 1 : 0, &kTick, &old);
+        if (r != 0 && stalled != nullptr && stalled()) {
+            running.given_up = true;
+            break;
+        }
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (running.given_up) end_given_up(status);
+}
+
 }  // namespace
 
 FILE* printer_command_start(const char* command) {
@@ -201,12 +223,10 @@ size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
 bool printer_command_close(FILE* input) {
     bool closed = std::fclose(input) == 0;
     int status = 0;
-    term_flush();
     if (running.given_up) {
         end_given_up(&status);
     } else {
-        while (waitpid(running.pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        wait_for_end(&status);
     }
     bool ok = running.given_up || (closed && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     if (!ok) last_error = last_line(running.said);

@@ -1,7 +1,8 @@
-"""A printer that stops reading: while the report waits for it, the screen
-is up to date ("Ready printer" erased, an answer echoed) and Ctrl-Break,
-typed or signalled, is answered within seconds; Y drops what the printer
-has not taken and ends its command long before it would end itself."""
+"""A printer that stops reading: while the report waits for it (to take a
+long report, or to end after a short one), the screen is up to date
+("Ready printer" erased, an answer echoed) and Ctrl-Break, typed or
+signalled, is answered within seconds; Y drops what the printer has not
+taken and ends its command long before it would end itself."""
 
 import array
 import fcntl
@@ -18,13 +19,36 @@ ARGS = parse_args()
 ANSWER_TIME = 5      # well under the printer command's 20 seconds
 QUESTION = "Abort printing (Y/N)?"
 
-# How the break comes, in each screen method.
-CASES = [("Ctrl-C", 0), ("SIGINT", 0), ("Ctrl-C", 2), ("SIGINT", 2)]
+
+
+def long_listing(term):
+    """A one-column listing of the examples: more than the pipe holds."""
+    term.text("1")
+    for prompt in ("Name of printer configuration file", "0 or RETURN for all files",
+                   "RETURN for unsorted"):
+        term.wait_for(prompt)
+        term.keys("Enter")
+    term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+
+
+def volume_listing(term):
+    """A few kilobytes: all of it fits in the pipe."""
+    term.text("v")
+    term.wait_for("Enter option 0,1,2,U")
+    term.text("0")
+    term.wait_for("Print comments? (Y/N):")
+    term.text("n")
+    term.wait_for("(P/S/D/E)?")
+
+
+# The report, how the break comes, the screen method.
+CASES = [(long_listing, "Ctrl-C", 0), (long_listing, "SIGINT", 0), (long_listing, "Ctrl-C", 2),
+         (long_listing, "SIGINT", 2), (volume_listing, "Ctrl-C", 0), (volume_listing, "SIGINT", 2)]
 
 
 def start(screenio):
-    """A one-column listing of the examples to a printer command that never
-    reads; its process id goes to the file "pid"."""
+    """The examples with a printer command that never reads; its process id
+    goes to the file "pid"."""
     folder = temp_folder("talbrick-stall-")
     write_config(os.path.join(folder, "TEST.CNF"), screenio=screenio,
                  vidseg=VIDEO_SEGMENTS[screenio])
@@ -84,16 +108,11 @@ def ctrl_break(term, how):
 
 
 def test_a_printer_that_takes_nothing_still_answers_ctrl_break():
-    for how, screenio in CASES:
-        case = (how, screenio)
+    for report, how, screenio in CASES:
+        case = (report.__name__, how, screenio)
         term, pidfile = start(screenio)
         with term:
-            term.text("1")
-            for prompt in ("Name of printer configuration file", "0 or RETURN for all files",
-                           "RETURN for unsorted"):
-                term.wait_for(prompt)
-                term.keys("Enter")
-            term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+            report(term)
             term.text("p")
             term.wait_for("Ready printer - hit any key")
             term.text(" ")
