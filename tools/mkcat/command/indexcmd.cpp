@@ -13,9 +13,9 @@
 
 #include "dos/clock.h"
 #include "dos/files.h"
-#include "dos/hostfile.h"
 #include "dos/memory.h"
 #include "mkcat/command/indexcmd.h"
+#include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/database.h"
 #include "mkcat/language/dostime.h"
 
@@ -25,26 +25,15 @@ namespace {
 
 Error unreadable() { return Error(std::string("cannot read: ") + std::strerror(errno)); }
 
-// The bytes of a disk image file; opening it never waits.
-std::string readwhole(const std::string& path) {
-    FILE* fp = host_openread(path);
-    if (fp == nullptr) throw unreadable();
-    std::string bytes;
-    char block[65536];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, fp)) > 0;) bytes.append(block, n);
-    bool failed = std::ferror(fp) != 0;
-    std::fclose(fp);
-    if (failed) throw unreadable();
-    return bytes;
-}
-
 Medium readsource(const std::string& source) {
     struct stat st;
     if (stat(source.c_str(), &st) != 0) throw unreadable();
     if (S_ISDIR(st.st_mode)) return readfolder(source);
     if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
     try {
-        return readimage(readwhole(source));
+        std::string image;
+        if (!readwhole(source, &image)) throw unreadable();
+        return readimage(image);
     } catch (const std::bad_alloc&) {
         throw Error("not enough memory to read the image");
     }
@@ -97,17 +86,6 @@ std::string targetpath(const std::string& name, bool existing) {
     return path;
 }
 
-void writedatabase(const std::string& name, const std::string& path, const std::string& bytes) {
-    DosTempFile t;
-    if (host_tempcreate(path, &t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
-    if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
-        int why = errno;
-        dos_tempdiscard(&t);
-        throw Error(name + ": cannot write: " + std::strerror(why));
-    }
-    if (dos_tempcommit(&t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
-}
-
 void run(bool add, const std::vector<std::string>& args) {
     // Host paths stand for themselves: drive C is the root of the host.
     setenv("TALBRICK_DRIVES", "C=/", 1);
@@ -118,7 +96,7 @@ void run(bool add, const std::vector<std::string>& args) {
     Catalogue cat = add ? readdatabase(name) : Catalogue{};
     uint16_t date = today();
     for (size_t i = 2; i < args.size(); ++i) indexsource(cat, args[i], date);
-    writedatabase(name, path, write(cat));
+    if (!writewhole(path, write(cat))) throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
 }  // namespace

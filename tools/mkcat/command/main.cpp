@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "dos/ending.h"
-#include "dos/files.h"
 #include "dos/hostfile.h"
 #include "mkcat/command/indexcmd.h"
+#include "mkcat/command/wholefile.h"
 #include "mkcat/language/description.h"
 
 namespace {
@@ -85,29 +85,6 @@ std::string read_all(std::istream& in) {
     return text.str();
 }
 
-// The description file; opening it never waits for a FIFO's writer.
-bool read_description(const char* path, std::string* text) {
-    FILE* fp = host_openread(path);
-    if (fp == nullptr) return false;
-    char block[65536];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, fp)) > 0;) text->append(block, n);
-    bool read = std::ferror(fp) == 0;
-    std::fclose(fp);
-    return read;
-}
-
-// Written in full beside the old file before it takes its place (a device
-// or a FIFO with a reader is written in place).
-bool write_database(const char* path, const std::string& bytes) {
-    DosTempFile t;
-    if (host_tempcreate(path, &t) != 0) return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
-        dos_tempdiscard(&t);
-        return false;
-    }
-    return dos_tempcommit(&t) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,12 +104,12 @@ int main(int argc, char** argv) {
     std::string text;
     if (std::strcmp(argv[1], "-") == 0) {
         text = read_all(std::cin);
-    } else if (!read_description(argv[1], &text)) {
+    } else if (!mkcat::readwhole(argv[1], &text)) {
         std::fprintf(stderr, "mkcat: cannot read %s\n", argv[1]);
         return 1;
     }
     try {
-        if (!write_database(argv[2], mkcat::write(mkcat::parse(text)))) {
+        if (!mkcat::writewhole(argv[2], mkcat::write(mkcat::parse(text)))) {
             std::fprintf(stderr, "mkcat: cannot write %s\n", argv[2]);
             return 1;
         }
