@@ -34,6 +34,10 @@ bool printer_command_close(FILE* input);
 size_t pipe_write(FILE* pipe, const char* bytes, size_t n);
 // True while dos_putcontrol sends control bytes.
 bool control_bytes_now();
+// Lets the stall handler ask the user (dos_setprinterstall); true once the
+// printer command's output is given up (prncommand.cpp keeps that).
+bool printer_stalled();
+bool printer_given_up();
 
 // The printer device, opened for writing (TALBRICK_PRN); nullptr when there
 // is no printer to write to.
