@@ -42,6 +42,18 @@ TEST(TempFile, IsNamedWithALeadingDotTheTargetAndTheProcess) {
     EXPECT_TRUE(names(drive).empty());
 }
 
+// A temporary left behind never stands in for the file it was to replace.
+TEST(TempFile, NoDosNameFindsATemporary) {
+    TempDrive drive;
+    DosTempFile t;
+    ASSERT_EQ(dos_tempcreate("C:\\CAT.DIR", &t), 0);
+    for (const char* name : {"C:\\CAT.DIR", "C:\\cat.dir", "C:\\CAT"}) {
+        EXPECT_EQ(fs::path(dos_hostpath(name)).parent_path(), drive.root) << name;
+        EXPECT_NE(dos_hostpath(name), t.path) << name;
+    }
+    dos_tempdiscard(&t);
+}
+
 // What a process killed outright (SIGKILL) left behind goes, and nothing
 // else: not another running process's, not a file of the user's.
 TEST(TempFile, TemporariesOfEndedProcessesBesideTheTargetAreRemoved) {
