@@ -41,7 +41,7 @@ bool choosename() {
     if (!completedbname()) return false;
     if (dbname_given) return true;
     putstr("\nName of input file (default ", 1);
-    putstr(dbname.get(), 1);
+    puttext(dbname.get(), 1);
     putstr("), ", 1);
     putstr("ESC to abort", 1);
     putstr(":", 1);
@@ -97,8 +97,9 @@ LoadResult load(FILE* fp, LoadState& st) {
     DbStream s;
     if (buffer != nullptr) {
         dbs_attach(s, fp, static_cast<uint8_t*>(buffer));
-        std::snprintf(msgbuf, sizeof msgbuf, "\nLoading from %s...", dbname.get());
-        putstr(msgbuf, 1);
+        putstr("\nLoading from ", 1);
+        puttext(dbname.get(), 1);
+        putstr("...", 1);
         setcursor(1);
         r = readcatalogue(s, st);
     }

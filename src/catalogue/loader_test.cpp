@@ -293,6 +293,13 @@ TEST_F(LoaderTest, TypedNameTakesTheMissingPartsFromTheCurrentName) {
     EXPECT_EQ(catalogue.nf, 5);
 }
 
+// A file name is shown as it stands, \f and \t included: they highlight
+// only the program's own texts.
+TEST_F(LoaderTest, NameIsShownWithoutHighlightCodes) {
+    mkcat("A\fB\tC.DIR", kTwoDisks);
+    EXPECT_EQ(load("C:\\A\fB\tC.DIR"), "\r\nLoading from C:\\A\fB\tC.DIR..." + kReady);
+}
+
 TEST_F(LoaderTest, NamePromptDefaultsAndEscape) {
     mkcat("MARVOLAN.DIR", kTwoDisks);
     setenv("MRVLDIR", "C:\\", 1);

@@ -158,9 +158,9 @@ void showexceptions() {
             newline(1);
             putblanks(19, 1);
         }
-        putstr(spec->name, 1);
+        puttext(spec->name, 1);
         putch('.', 1);
-        putstr(spec->ext, 1);
+        puttext(spec->ext, 1);
         putblanks(2, 1);
         ++shown;
     }

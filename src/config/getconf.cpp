@@ -130,7 +130,7 @@ int read_file(FILE* fp, const char* name) {
         break;
     }
     putstr("Configuration initialized from file ", 1);
-    putstr(name, 1);
+    puttext(name, 1);
     newline(1);
     return 0;
 }

@@ -75,7 +75,7 @@ int settables(Limits* held) {
 // A file name, completed from cnfname, which it replaces; false on ESC.
 bool askcnfname() {
     putstr("Enter configuration file name (default is ", 1);
-    putstr(cnfname.get(), 1);
+    puttext(cnfname.get(), 1);
     putline("):", 1);
     CoreStr typed = getname(60, 1);
     CoreStr name = makename(typed.get(), cnfname.get(), "");

@@ -40,10 +40,17 @@ bool leading_number(const char* text, int32_t* value) {
 
 int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
+int readkey() {
+    int c = dos_getch();
+    if (c == 0) dos_getch();
+    return c;
+}
+
+// An extended key is one key that is no letter: it echoes nothing.
 int getkey() {
     setcursor(1);
-    int c = upcase(dos_getch());
-    if (c != kEnter) {
+    int c = upcase(readkey());
+    if (c != kEnter && c != 0) {
         if (c < 0x20) {
             putch('^', 1);
             putch(static_cast<char>(c + 0x40), 1);

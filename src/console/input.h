@@ -11,6 +11,9 @@ extern uint16_t aborted;   // the last line input ended with ESC or no memory
 // a to z upper-cased; every other byte (80h-FFh too) stays as it is.
 int upcase(int c);
 
+// One whole key: an extended key gives 0, its scan code read and dropped,
+// so that it never answers the next question.
+int readkey();
 int getkey();
 int yesno(int def);        // def 1 = Y, 0 = N, anything else = no default
 int rawkey();              // places the cursor, reads a key: character, or

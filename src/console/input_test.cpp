@@ -26,6 +26,29 @@ TEST_F(InputTest, GetkeyEchoesUpperCaseAndControlKeys) {
     EXPECT_EQ(console(), "Q\r\n");
 }
 
+// Right would be "M", F10 "D", F9 "C", Up "H": an extended key is one key
+// that is no letter, and what comes after it is the next answer.
+TEST_F(InputTest, ExtendedKeyAnswersAOneKeyQuestionAsOneKeyThatIsNoLetter) {
+    for (const char* key : {"\x1b[C", "\x1b[21~", "\x1b[20~", "\x1b[A", "\x1bOP", "\x1b" "b"}) {
+        SCOPED_TRACE(key + 1);
+        type(std::string(key) + "x");
+        EXPECT_EQ(getkey(), 0);
+        EXPECT_EQ(console(), "\r\n");
+        EXPECT_EQ(getkey(), 'X');
+        EXPECT_EQ(console(), "X\r\n");
+    }
+}
+
+TEST_F(InputTest, ExtendedKeyAtAnyKeyLeavesNothingForTheNextQuestion) {
+    type("\x1b[C" "x" "\x1b[21~" "y" "\x1b[A" "z");
+    message("Wait", kMsgNoBeep);
+    EXPECT_EQ(getkey(), 'X');
+    more();
+    EXPECT_EQ(getkey(), 'Y');
+    menuwait();
+    EXPECT_EQ(getkey(), 'Z');
+}
+
 TEST_F(InputTest, YesnoWithoutDefaultAsksAgain) {
     type("\ry");
     EXPECT_EQ(yesno(-1), 1);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "console/input.h"
 #include "console/screen.h"
-#include "dos/keyboard.h"
 #include "state/configuration.h"
 #include "state/state.h"
 
@@ -21,7 +21,7 @@ void message(const char* text, int flags) {
     if (flags & kMsgNoWait) return;
     puthighstr(" - hit any key");
     setcursor(1);
-    dos_getch();
+    readkey();
 }
 
 void putplainline(const char* text) {

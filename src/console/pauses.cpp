@@ -1,5 +1,6 @@
 // The fixed pauses: ready the printer, more, back to the menu, what.
 #include "console/console.h"
+#include "console/input.h"
 #include "console/screen.h"
 #include "dos/keyboard.h"
 #include "state/state.h"
@@ -12,15 +13,17 @@ constexpr int kCtrlC = 0x03;
 int prompt_key(const char* prompt) {
     putstr(prompt, 1);
     setcursor(1);
-    return dos_getch();
+    return readkey();
 }
 
 }  // namespace
 
+// The message is gone from the screen while the printer works.
 void readyprinter() {
     message("Ready printer", kMsgStatus | kMsgNoBeep);
     linestart();
     clreol(1);
+    setcursor(1);
 }
 
 void more() {

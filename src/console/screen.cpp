@@ -262,7 +262,7 @@ void putstr(const char* s, int flag) {
 void puthighstr(const char* s) {
     if (!directvideo()) {
         setattr(1);
-        dos_putstr(s);
+        dos_write(s, std::strlen(s));
         setattr(0);
         return;
     }
@@ -290,6 +290,8 @@ void putfield(int w, const char* s, int flag) {
         for (int i = 0; i < w; ++i) store_cell(i < len ? s[i] : ' ', curattr);
     }
 }
+
+void puttext(const char* s, int flag) { putfield(static_cast<int>(std::strlen(s)), s, flag); }
 
 void puthighfield(int w, const char* s) {
     if (w <= 0) return;

@@ -25,6 +25,9 @@ void putstr(const char* s, int flag);
 void putchars(const char* s, int n, int flag);
 void puthighstr(const char* s);
 void putfield(int w, const char* s, int flag);
+// Text as it stands, without the highlight codes of putstr: what comes from
+// a catalogue, a profile or a file name.
+void puttext(const char* s, int flag);
 void puthighfield(int w, const char* s);
 void setcga(uint8_t mode, uint8_t colour);
 void setattr(int slot);

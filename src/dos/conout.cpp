@@ -11,21 +11,25 @@ bool capturing = false;
 std::string captured;
 bool (*teletype)(char) = nullptr;
 
-void emit(char c) {
-    // The bell rings on the terminal; everything else may land in video memory.
+// The bytes that act on the terminal as on the DOS console.
+bool console_control(char c) { return c == '\r' || c == '\n' || c == '\b' || c == '\a' || c == '\t'; }
+
+// A character, or a byte of a control string (`text` false), on its way to
+// the screen. The bell rings on the terminal; everything else may land in
+// video memory. Text never reaches the terminal as a control sequence.
+void emit(char c, bool text) {
     if (c != '\a' && teletype != nullptr && teletype(c)) return;
     if (capturing) {
         captured.push_back(c);
         return;
     }
     if (c != '\a') video_leave();
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 && term_is_utf8()) {
-        const char* glyph = cp437_utf8(byte);
-        term_write(glyph, std::char_traits<char>::length(glyph));
-    } else {
+    if (!text || console_control(c)) {
         term_write(&c, 1);
+        return;
     }
+    const char* shown = cp437_shown(static_cast<unsigned char>(c), term_is_utf8());
+    term_write(shown, std::char_traits<char>::length(shown));
 }
 
 ssize_t stdout_write(void*, const char* buf, size_t n) {
@@ -36,8 +40,8 @@ ssize_t stdout_write(void*, const char* buf, size_t n) {
 }  // namespace
 
 void dos_putch(char c) {
-    if (c == '\n') emit('\r');
-    emit(c);
+    if (c == '\n') emit('\r', true);
+    emit(c, true);
 }
 
 void dos_write(const char* s, size_t n) {
@@ -45,7 +49,7 @@ void dos_write(const char* s, size_t n) {
 }
 
 void dos_putstr(const char* s) {
-    while (*s != '\0') dos_putch(*s++);
+    while (*s != '\0') emit(*s++, false);
 }
 
 void conout_flush() { term_flush(); }

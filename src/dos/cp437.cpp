@@ -1,5 +1,8 @@
 #include "dos/cp437.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 // Characters 80h-FFh of the PC character set.
@@ -41,6 +44,19 @@ const char* cp437_glyph(unsigned char c) {
     if (c == 0x7f) return reinterpret_cast<const char*>(u8"⌂");
     if (c >= 0x80) return cp437_utf8(c);
     return nullptr;
+}
+
+const char* cp437_shown(unsigned char c, bool utf8) {
+    // A string of its own for each character that is sent as it is.
+    static const auto itself = [] {
+        std::array<std::array<char, 2>, 256> strings{};
+        for (size_t i = 0; i < strings.size(); ++i) strings[i][0] = static_cast<char>(i);
+        return strings;
+    }();
+    if (c == 0) return " ";
+    if (utf8 && (c < 0x20 || c >= 0x7f)) return cp437_glyph(c);
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return "?";
+    return itself[c].data();
 }
 
 namespace {

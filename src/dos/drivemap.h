@@ -24,11 +24,20 @@ FILE* host_stream(FILE* host, bool writing, bool text, bool pipe);
 // Starts the printer command; the stream is its input. nullptr when it cannot
 // be started.
 FILE* printer_command_start(const char* command);
-// Closes its input and waits for it: true when it ended with status 0.
+// Closes its input and waits for it: true when it ended with status 0, or
+// when its output was given up (it is then ended if it does not end).
 bool printer_command_close(FILE* input);
 
-// Writes to a pipe without letting a reader that went away end the program.
+// Writes to the command's input without letting a reader that went away end
+// the program, and without freezing it while the reader takes nothing
+// (dos_setprinterstall). Output given up counts as written.
 size_t pipe_write(FILE* pipe, const char* bytes, size_t n);
+// True while dos_putcontrol sends control bytes.
+bool control_bytes_now();
+// Lets the stall handler ask the user (dos_setprinterstall); true once the
+// printer command's output is given up (prncommand.cpp keeps that).
+bool printer_stalled();
+bool printer_given_up();
 
 // The printer device, opened for writing (TALBRICK_PRN); nullptr when there
 // is no printer to write to.

@@ -1,18 +1,21 @@
 // Opening and closing DOS files.
 #include "dos/files.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "dos/drivemap.h"
+#include "dos/hostfile.h"
 
 namespace {
 
 struct OpenMode {
     char host[4];   // the binary mode for the host stream
+    int flags;      // for opening it
     bool writing;
     bool text;
 };
@@ -28,26 +31,18 @@ bool parse_mode(const char* mode, OpenMode* m) {
     m->host[1] = 'b';
     m->host[2] = update ? '+' : '\0';
     m->host[3] = '\0';
+    m->flags = update ? O_RDWR : m->writing ? O_WRONLY : O_RDONLY;
+    if (m->writing) m->flags |= O_CREAT | (mode[0] == 'w' ? O_TRUNC : O_APPEND);
     return true;
 }
 
-bool is_directory(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Host path of a DOS file name; false (errno set) when there is none.
-bool host_file(const char* name, std::string* path) {
-    *path = dos_hostpath(name);
-    if (path->empty()) {
-        errno = ENOENT;
-        return false;
-    }
-    if (is_directory(*path)) {
-        errno = EISDIR;
-        return false;
-    }
-    return true;
+FILE* open_host(const std::string& path, const OpenMode& m) {
+    if (m.flags == O_RDONLY) return host_openread(path);
+    int fd = host_openwrite(path, m.flags);
+    if (fd < 0) return nullptr;
+    FILE* host = fdopen(fd, m.host);
+    if (host == nullptr) close(fd);
+    return host;
 }
 
 }  // namespace
@@ -63,9 +58,12 @@ FILE* dos_fopen(const char* name, const char* mode) {
         errno = EACCES;
         return nullptr;
     }
-    std::string path;
-    if (!host_file(name, &path)) return nullptr;
-    FILE* host = std::fopen(path.c_str(), m.host);
+    std::string path = dos_hostpath(name);
+    if (path.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    FILE* host = open_host(path, m);
     if (host == nullptr || !m.text) return host;
     return host_stream(host, m.writing, true, false);
 }

@@ -28,8 +28,10 @@
 // Opens a DOS file name. Modes: "rb", "wb", "ab" (binary: bytes as they are,
 // "+" allowed) and "r", "w", "a" (text: LF written as CR LF, the CR of CR LF
 // dropped on reading). nullptr when the name cannot be opened (errno says
-// why); a directory is never opened. Text streams and the printer take no
-// seeks. A write error shows on the stream once its buffer goes out.
+// why); a directory is never opened, and no open waits (hostfile.h): a FIFO
+// without a writer is not there, one without a reader cannot be written.
+// Text streams and the printer take no seeks. A write error shows on the
+// stream once its buffer goes out.
 FILE* dos_fopen(const char* name, const char* mode);
 // Closes a stream from dos_fopen; 0, or EOF when the close failed. For text
 // streams and the printer also when an earlier write failed or the printer
@@ -37,15 +39,24 @@ FILE* dos_fopen(const char* name, const char* mode);
 int dos_fclose(FILE* stream);
 
 // A file replaced safely: the new contents go to a temporary file in the
-// same folder, which takes the file's place only once it is complete.
+// same folder, which takes the file's place only once it is complete. Only
+// a regular file is replaced: a character device, or a FIFO that a reader
+// holds open, is written in place (`path` empty).
+//
+// The temporary file is ".<name>.<pid>.XXXXXX" beside the target, removed
+// on every way out, ending signals included; those that a process killed
+// outright left beside the target are removed first, once it has ended.
 struct DosTempFile {
     FILE* fp;             // binary writing
     std::string path;     // host path of the temporary file
     std::string target;   // host path of the file it will replace
 };
-// 0 with t->fp open; 1 (errno set) when the folder cannot take a new file
-// or an existing file of that name cannot be written.
+// 0 with t->fp open; 1 (errno set) when the folder cannot take a new file,
+// an existing file of that name cannot be written, or the name is a FIFO
+// without a reader, a socket or a block device (hostfile.h).
 int dos_tempcreate(const char* name, DosTempFile* t);
+// The same for a host path.
+int host_tempcreate(const std::string& path, DosTempFile* t);
 // Closes the stream and puts the file in place; 0 on success. On failure
 // the temporary file is removed and the old file stays as it was.
 int dos_tempcommit(DosTempFile* t);
@@ -81,6 +92,18 @@ std::string dos_drivemap();
 // Where the printer goes, as the user would set it: "TALBRICK_PRN=..." when
 // set, "TALBRICK_PRN unset: |lpr" when lpr stands in, "" for no printer.
 std::string dos_printer_setting();
+// While a write to the printer command waits because it takes nothing,
+// `stalled` runs first and then at every key and every signal (Ctrl-Break);
+// so it does at every key and signal while closing the printer waits for
+// the command to end. True gives the output up (as dos_printer_giveup).
+// The console is flushed before each wait.
+void dos_setprinterstall(bool (*stalled)());
+// Gives up what the printer command has not taken: it is dropped, and so is
+// everything written to it later but control bytes, which are sent only if
+// it takes them within a second. Closing the printer then closes its input
+// and ends a command still running a second later with SIGTERM, then
+// SIGKILL.
+void dos_printer_giveup();
 // The last line the printer command wrote (its output and errors are kept
 // aside, never shown) when it failed; "" when the last one did not fail.
 std::string dos_printer_error();

@@ -20,6 +20,7 @@ constexpr char kCtrlQ = 0x11;
 std::string raw_bytes;   // from the terminal, not decoded yet
 std::string keys;        // decoded DOS key bytes
 bool queue_only = false;
+bool input_ended = false;   // standard input is at its end
 void (*break_handler)() = nullptr;
 void (*input_end)() = nullptr;
 unsigned waitkey_seen = 0;   // the screen changes dos_waitkey has told of
@@ -61,7 +62,10 @@ bool read_input() {
     do {
         n = ::read(STDIN_FILENO, buf, wanted);
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) return false;
+    if (n <= 0) {
+        input_ended = true;
+        return false;
+    }
     raw_bytes.append(buf, static_cast<size_t>(n));
     return true;
 }
@@ -86,13 +90,11 @@ void decode_pending() {
 }
 
 // True when a decoded key waits; reads what standard input has without
-// waiting for more.
+// waiting for more. At the end of input no key waits: only a key read that
+// would wait ends the program.
 bool key_ready() {
     decode_pending();
-    while (keys.empty() && !queue_only && input_waiting(0)) {
-        if (!read_input()) end_of_input();
-        decode_pending();
-    }
+    while (keys.empty() && kbd_input_open() && input_waiting(0) && read_input()) decode_pending();
     return !keys.empty();
 }
 
@@ -150,7 +152,7 @@ bool wait_key(unsigned* seen, bool stop_on_change) {
             if (stop_on_change) return false;
         }
         if (key_ready()) return true;
-        if (queue_only) end_of_input();
+        if (!kbd_input_open()) end_of_input();
         term_flush();
         wait_input(*seen);
     }
@@ -204,10 +206,13 @@ void dos_setbreak(void (*handler)()) {
 
 void dos_setinputend(void (*handler)()) { input_end = handler; }
 
+bool kbd_input_open() { return !queue_only && !input_ended; }
+
 void kbd_push(const std::string& bytes) { raw_bytes += bytes; }
 
 void kbd_queue_only(bool on) {
     queue_only = on;
+    input_ended = false;
     waitkey_seen = term_changes();
     raw_bytes.clear();
     keys.clear();

@@ -71,6 +71,43 @@ TEST_F(Keyboard, CtrlBreakDoesNotFailAWriteToASlowDevice) {
     EXPECT_EQ(breaks, 1);
 }
 
+// Standard input from a pipe holding `bytes`, its writer closed, while
+// the test runs.
+class PipedInput {
+  public:
+    explicit PipedInput(const std::string& bytes) {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        close(fds[1]);
+        saved = dup(STDIN_FILENO);
+        dup2(fds[0], STDIN_FILENO);
+        close(fds[0]);
+        kbd_queue_only(false);
+    }
+    ~PipedInput() {
+        dup2(saved, STDIN_FILENO);
+        close(saved);
+    }
+
+  private:
+    int saved;
+};
+
+// A report polls between its rows; keys that end with the last answer
+// must not end it there.
+TEST_F(Keyboard, AtTheEndOfInputTheStatusPollSaysNoKeyAndOnlyAKeyReadEnds) {
+    PipedInput input("ab");
+    EXPECT_NE(dos_kbhit(), 0);
+    EXPECT_EQ(dos_getch(), 'a');
+    EXPECT_EQ(dos_getch(), 'b');
+    EXPECT_TRUE(kbd_input_open());
+    EXPECT_EQ(dos_kbhit(), 0);
+    EXPECT_EQ(dos_kbhit(), 0);
+    EXPECT_FALSE(kbd_input_open());
+    EXPECT_THROW(dos_getch(), InputEnded);
+}
+
 TEST_F(Keyboard, FlushDiscardsTypeAhead) {
     type("abc");
     dos_flushkb();

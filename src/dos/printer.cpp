@@ -3,7 +3,7 @@
 // "|command" run by /bin/sh with the output on its standard input
 // (prncommand.cpp). Unset or
 // empty: "|lpr" when lpr is on the PATH, else there is no printer.
-#include <signal.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 
 #include "dos/drivemap.h"
 #include "dos/files.h"
+#include "dos/hostfile.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ bool lpr_on_path() {
         if (end == std::string_view::npos) return false;
         rest.remove_prefix(end + 1);
     }
+}
+
+// A printer path: a file, a device, or a FIFO that a reader holds open.
+FILE* append_to(const std::string& path) {
+    int fd = host_openwrite(path, O_WRONLY | O_CREAT | O_APPEND);
+    FILE* host = fd >= 0 ? fdopen(fd, "ab") : nullptr;
+    if (host == nullptr && fd >= 0) close(fd);
+    return host;
 }
 
 const char* printer_variable() {
@@ -60,22 +69,7 @@ FILE* printer_open(bool text) {
         return nullptr;
     }
     bool pipe = where[0] == '|';
-    FILE* host = pipe ? printer_command_start(where.c_str() + 1) : std::fopen(where.c_str(), "ab");
+    FILE* host = pipe ? printer_command_start(where.c_str() + 1) : append_to(where);
     if (host == nullptr) return nullptr;
     return prncode_stream(host_stream(host, true, text, pipe));
-}
-
-size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
-    sigset_t sigpipe, old;
-    sigemptyset(&sigpipe);
-    sigaddset(&sigpipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &sigpipe, &old);
-    size_t done = std::fwrite(bytes, 1, n, pipe);
-    if (done < n && errno == EPIPE && !sigismember(&old, SIGPIPE)) {
-        // Take the signal that the broken pipe raised while it was held.
-        const struct timespec now{};
-        sigtimedwait(&sigpipe, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    return done;
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "dos/files.h"
+#include "dos/keyboard.h"
 #include "testsupport/tempdrive.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +69,105 @@ TEST_F(PrinterTest, FailingCommandIsAFailedClose) {
     for (int i = 0; i < 16 && !std::ferror(prn); ++i) std::fputs(block.c_str(), prn);
     EXPECT_TRUE(std::ferror(prn));
     EXPECT_EQ(dos_fclose(prn), EOF);
+}
+
+// The printer command stops reading: a write to it waits, and the stall
+// handler is asked at once. `answer` is what the user says.
+struct Stall {
+    static inline int asked = 0;
+    static inline bool answer = false;
+    static bool ask() {
+        ++asked;
+        return answer;
+    }
+};
+
+class PrinterStall : public PrinterTest {
+  protected:
+    void SetUp() override {
+        PrinterTest::SetUp();
+        Stall::asked = 0;
+        dos_setprinterstall(Stall::ask);
+    }
+    void TearDown() override {
+        dos_setprinterstall(nullptr);
+        PrinterTest::TearDown();
+    }
+    // The printer command, its process id kept in `pidfile`.
+    void command(const std::string& rest) {
+        std::string cmd = "|echo $$ >" + (dir / "pid").string() + "; " + rest;
+        setenv("TALBRICK_PRN", cmd.c_str(), 1);
+    }
+    pid_t pid() { return static_cast<pid_t>(std::stol(read_host_file(dir / "pid"))); }
+    // More than the pipe holds, so that the write must wait.
+    static std::string report() { return std::string(300000, 'x'); }
+};
+
+TEST_F(PrinterStall, NoToTheQuestionWaitsTillThePrinterTakesTheWholeReport) {
+    Stall::answer = false;
+    command("sleep 0.5; exec cat >" + (dir / "out").string());
+    FILE* prn = dos_fopen("PRN", "wb");
+    ASSERT_NE(prn, nullptr);
+    std::fputs(report().c_str(), prn);
+    EXPECT_EQ(dos_fclose(prn), 0);
+    EXPECT_GE(Stall::asked, 1);
+    EXPECT_EQ(read_host_file(dir / "out"), report());
+}
+
+// Given up, the rest goes nowhere; the deinit string still goes when the
+// printer takes it within a second.
+TEST_F(PrinterStall, GivenUpTheRestIsDroppedButTheControlBytesTheyTakeInTime) {
+    Stall::answer = true;
+    command("sleep 0.2; exec cat >" + (dir / "out").string());
+    FILE* prn = dos_fopen("PRN", "wb");
+    ASSERT_NE(prn, nullptr);
+    std::fputs(report().c_str(), prn);
+    EXPECT_FALSE(std::ferror(prn));
+    const uint8_t deinit[] = {0x1b, '@', 0x0c};
+    dos_putcontrol(prn, deinit, sizeof deinit);
+    std::fputs("dropped", prn);
+    EXPECT_EQ(dos_fclose(prn), 0);
+    EXPECT_EQ(Stall::asked, 1);
+    std::string out = read_host_file(dir / "out");
+    EXPECT_LT(out.size(), report().size());
+    EXPECT_EQ(out.substr(out.size() - 3), "\x1b@\x0c");
+}
+
+// A command that never reads again: nothing more waits for it, and it is
+// ended (SIGTERM, then SIGKILL) a second after its input closed.
+TEST_F(PrinterStall, GivenUpACommandThatGoesOnIsEnded) {
+    Stall::answer = true;
+    for (const char* rest : {"exec sleep 20", "trap '' TERM; sleep 20"}) {
+        SCOPED_TRACE(rest);
+        command(rest);
+        FILE* prn = dos_fopen("PRN", "wb");
+        ASSERT_NE(prn, nullptr);
+        std::fputs(report().c_str(), prn);
+        const uint8_t deinit[] = {0x1b, '@'};
+        dos_putcontrol(prn, deinit, sizeof deinit);
+        EXPECT_EQ(dos_fclose(prn), 0);
+        EXPECT_NE(kill(pid(), 0), 0);
+    }
+}
+
+// All of a short report is in the pipe, but the command does not end: the
+// close waits for it, and a Ctrl-Break (SIGINT) still asks.
+TEST_F(PrinterStall, ClosingWaitsForTheCommandButCtrlBreakStillAsks) {
+    Stall::answer = true;
+    dos_setbreak([] {});
+    command("exec sleep 20");
+    FILE* prn = dos_fopen("PRN", "w");
+    ASSERT_NE(prn, nullptr);
+    std::fputs("short\n", prn);
+    pthread_t closing = pthread_self();
+    std::thread user([closing] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pthread_kill(closing, SIGINT);
+    });
+    EXPECT_EQ(dos_fclose(prn), 0);
+    user.join();
+    EXPECT_EQ(Stall::asked, 1);
+    EXPECT_NE(kill(pid(), 0), 0);
 }
 
 TEST_F(PrinterTest, UnsetUsesLprOnThePathElseThereIsNoPrinter) {

@@ -14,7 +14,8 @@
 
 namespace {
 
-// Set while control bytes go out: they pass unconverted.
+// Set while control bytes go out: they pass unconverted, and the printer
+// command gets them even after its output was given up.
 bool verbatim = false;
 
 bool utf8_wanted() {
@@ -53,6 +54,8 @@ FILE* prncode_stream(FILE* printer) {
     if (stream == nullptr) std::fclose(printer);
     return stream;
 }
+
+bool control_bytes_now() { return verbatim; }
 
 void dos_putcontrol(FILE* stream, const uint8_t* bytes, size_t n) {
     std::fflush(stream);

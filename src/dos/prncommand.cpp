@@ -1,24 +1,36 @@
 // The printer command (TALBRICK_PRN "|command"): /bin/sh runs it with the
-// report on its input, and what it writes itself is kept aside, never shown
-// over the screen; when it fails, its last line tells the user why.
+// report on its input (prnpipe.cpp), and what it writes itself is kept
+// aside, never shown over the screen; when it fails, its last line tells
+// the user why. Its output given up, it is ended if it does not end.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "dos/drivemap.h"
 #include "dos/files.h"
+#include "dos/keyboard.h"
 #include "dos/terminal.h"
 
 namespace {
 
-// The one command that may run at a time: its process and its output.
+using Clock = std::chrono::steady_clock;
+// What a command is given once the user gave its output up: to end after
+// its input closed, then after SIGTERM.
+constexpr auto kGrace = std::chrono::seconds(1);
+
+// The one command that may run at a time: its process (and process group),
+// its output, and whether the user gave up what it has not taken yet.
 struct Command {
     pid_t pid = -1;
     FILE* said = nullptr;
+    bool given_up = false;
 };
 
 Command running;
@@ -39,12 +51,58 @@ std::string last_line(FILE* said) {
     return line.find_first_not_of(" \t") != std::string::npos ? line : last;
 }
 
+// In a process group of its own, so that ending it ends what it started.
 [[noreturn]] void run_command(const char* command, int input, int said) {
+    setpgid(0, 0);
     dup2(input, STDIN_FILENO);
     dup2(said, STDOUT_FILENO);
     dup2(said, STDERR_FILENO);
     execl("/bin/sh", "sh", "-c", command, static_cast<char*>(nullptr));
     _exit(127);
+}
+
+bool ended_within(Clock::duration wait, int* status) {
+    Clock::time_point deadline = Clock::now() + wait;
+    for (;;) {
+        pid_t r = waitpid(running.pid, status, WNOHANG);
+        if (r == running.pid || (r < 0 && errno != EINTR)) return true;
+        if (Clock::now() >= deadline) return false;
+        usleep(10000);
+    }
+}
+
+void signal_command(int sig) {
+    if (kill(-running.pid, sig) != 0) kill(running.pid, sig);
+}
+
+// A command whose output was given up gets a second to end, then SIGTERM,
+// then SIGKILL.
+void end_given_up(int* status) {
+    if (ended_within(kGrace, status)) return;
+    signal_command(SIGTERM);
+    if (ended_within(kGrace, status)) return;
+    signal_command(SIGKILL);
+    while (waitpid(running.pid, status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Waits for the command to end after its input closed. A key or a signal
+// meanwhile lets the stall handler ask, as while a write waits; given up, the
+// command is ended.
+void wait_for_end(int* status) {
+    constexpr struct timespec kTick{0, 20'000'000};   // to see it end
+    sigset_t interrupt, old;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_BLOCK, &interrupt, &old);
+    while (!ended_within(Clock::duration::zero(), status)) {
+        term_flush();
+        struct pollfd p{STDIN_FILENO, POLLIN, 0};
+        int r = ppoll(&p, kbd_input_open() ? 1 : 0, &kTick, &old);
+        if (r != 0 && printer_stalled()) break;
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (running.given_up) end_given_up(status);
 }
 
 }  // namespace
@@ -66,6 +124,8 @@ FILE* printer_command_start(const char* command) {
     pid_t pid = fork();
     if (pid == 0) run_command(command, fds[0], fileno(said));
     close(fds[0]);
+    if (pid > 0) setpgid(pid, pid);
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     FILE* input = pid > 0 ? fdopen(fds[1], "w") : nullptr;
     if (input == nullptr) {
         close(fds[1]);
@@ -73,20 +133,30 @@ FILE* printer_command_start(const char* command) {
         std::fclose(said);
         return nullptr;
     }
-    running = {pid, said};
+    running = {pid, said, false};
     return input;
 }
 
+// Given up, how the command ends tells nothing about the report.
 bool printer_command_close(FILE* input) {
     bool closed = std::fclose(input) == 0;
     int status = 0;
-    while (waitpid(running.pid, &status, 0) < 0 && errno == EINTR) {
+    if (running.given_up) {
+        end_given_up(&status);
+    } else {
+        wait_for_end(&status);
     }
-    bool ok = closed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool ok = running.given_up || (closed && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     if (!ok) last_error = last_line(running.said);
     std::fclose(running.said);
     running = Command{};
     return ok;
 }
+
+void dos_printer_giveup() {
+    if (running.pid > 0) running.given_up = true;
+}
+
+bool printer_given_up() { return running.given_up; }
 
 std::string dos_printer_error() { return last_error; }

@@ -1,17 +1,35 @@
 // Writing a file in full beside the old one before it takes its place, so
-// that a failed write never costs the user the file they had.
+// that a failed write never costs the user the file they had. Only a
+// regular file is ever replaced; a device or a FIFO is written in place.
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
+#include "dos/ending.h"
 #include "dos/files.h"
+#include "dos/hostfile.h"
 
 namespace {
+
+constexpr char kUnique[] = "XXXXXX";   // what mkstemp fills in
+
+// The temporary file being written, for the handlers of ending signals.
+char pending[PATH_MAX];
+
+void remember(const std::string& path) {
+    if (path.size() < sizeof pending) std::memcpy(pending, path.c_str(), path.size() + 1);
+}
+
+void forget() { pending[0] = '\0'; }
 
 // The file a name stands for: through a symbolic link to the file itself.
 std::string real_target(const std::string& path) {
@@ -28,50 +46,137 @@ mode_t new_mode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+struct Place {
+    std::string folder;
+    std::string name;
+};
+
+Place place_of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Temporaries are ".<target>.<pid>.XXXXXX": with the leading dot no DOS
+// name resolves to them, and the process id tells whose they are. The
+// target's name is cut so that the whole stays a valid name.
+std::string temp_prefix(const std::string& name) {
+    constexpr size_t kRest = 1 + 1 + 10 + 1 + sizeof kUnique - 1;   // the dots, pid, XXXXXX
+    std::string prefix(1, '.');
+    prefix.append(name, 0, NAME_MAX - kRest);
+    prefix.push_back('.');
+    return prefix;
+}
+
+bool all_of(std::string_view s, const char* set) {
+    return !s.empty() && s.find_first_not_of(set) == std::string_view::npos;
+}
+
+// The process id of a temporary's name after the prefix, or 0.
+pid_t owner(std::string_view rest) {
+    size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || dot > 10 || !all_of(rest.substr(0, dot), "0123456789")) return 0;
+    std::string_view unique = rest.substr(dot + 1);
+    const char* kChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    if (unique.size() != sizeof kUnique - 1 || !all_of(unique, kChars)) return 0;
+    long pid = std::strtol(std::string(rest.substr(0, dot)).c_str(), nullptr, 10);
+    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ended(pid_t pid) { return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Temporaries of this target that a process left behind when it was killed
+// outright: removed once that process has ended. Those of a process that
+// still runs, and every other file, stay.
+void remove_abandoned(const Place& target) {
+    std::string prefix = temp_prefix(target.name);
+    DIR* dir = opendir(target.folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* e = readdir(dir)) {
+        std::string_view name(e->d_name);
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        pid_t pid = owner(name.substr(prefix.size()));
+        std::string path = target.folder + "/" + std::string(name);
+        struct stat st;
+        if (pid == 0 || !ended(pid) || lstat(path.c_str(), &st) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlink(path.c_str());
+    }
+    closedir(dir);
+}
+
 bool may_replace(const std::string& target) {
     struct stat st;
-    if (stat(target.c_str(), &st) != 0) return true;
-    if (S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
-    return access(target.c_str(), W_OK) == 0;
+    return stat(target.c_str(), &st) != 0 || access(target.c_str(), W_OK) == 0;
+}
+
+// A device or a FIFO with a reader: written as it is, nothing renamed.
+int open_in_place(DosTempFile* t) {
+    int fd = host_openwrite(t->target, O_WRONLY);
+    if (fd < 0) return 1;
+    t->fp = fdopen(fd, "wb");
+    if (t->fp != nullptr) return 0;
+    close(fd);
+    return 1;
+}
+
+void remove_temporary(const std::string& path) {
+    int saved = errno;
+    std::remove(path.c_str());
+    forget();
+    errno = saved;
 }
 
 }  // namespace
 
+void temp_remove_pending() {
+    if (pending[0] != '\0') unlink(pending);
+}
+
 int dos_tempcreate(const char* name, DosTempFile* t) {
-    t->fp = nullptr;
     std::string target = dos_hostpath(name);
-    if (target.empty()) {
-        errno = ENOENT;
-        return 1;
-    }
-    t->target = real_target(target);
+    if (!target.empty()) return host_tempcreate(target, t);
+    t->fp = nullptr;
+    errno = ENOENT;
+    return 1;
+}
+
+int host_tempcreate(const std::string& path, DosTempFile* t) {
+    t->fp = nullptr;
+    t->path.clear();
+    t->target = real_target(path);
+    if (!host_replaceable(t->target)) return open_in_place(t);
     if (!may_replace(t->target)) return 1;
-    std::string pattern = t->target + ".XXXXXX";
-    int fd = mkstemp(pattern.data());
+    Place target = place_of(t->target);
+    remove_abandoned(target);
+    std::string pattern = target.folder + "/" + temp_prefix(target.name) + std::to_string(getpid()) + "." + kUnique;
+    int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return 1;
     t->path = pattern;
+    remember(t->path);
     if (fchmod(fd, new_mode(t->target)) != 0 || (t->fp = fdopen(fd, "wb")) == nullptr) {
         close(fd);
-        std::remove(t->path.c_str());
+        remove_temporary(t->path);
         return 1;
     }
     return 0;
 }
 
 int dos_tempcommit(DosTempFile* t) {
-    bool written = std::fflush(t->fp) == 0 && fsync(fileno(t->fp)) == 0;
+    bool in_place = t->path.empty();
+    bool written = std::fflush(t->fp) == 0 && (in_place || fsync(fileno(t->fp)) == 0);
     bool closed = std::fclose(t->fp) == 0;
     t->fp = nullptr;
-    if (written && closed && std::rename(t->path.c_str(), t->target.c_str()) == 0) return 0;
-    std::remove(t->path.c_str());
+    if (in_place) return written && closed ? 0 : 1;
+    if (written && closed && std::rename(t->path.c_str(), t->target.c_str()) == 0) {
+        forget();
+        return 0;
+    }
+    remove_temporary(t->path);
     return 1;
 }
 
 void dos_tempdiscard(DosTempFile* t) {
     if (t->fp != nullptr) std::fclose(t->fp);
     t->fp = nullptr;
-    std::remove(t->path.c_str());
+    if (!t->path.empty()) remove_temporary(t->path);
 }

@@ -14,14 +14,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "dos/ending.h"
+
 namespace {
 
 constexpr char kPlain[] = "\x1b[0m";
-
-// Signals whose default ends the program.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,
-                                  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM,
-                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
 struct termios saved_state, raw_state;
 bool have_saved_state = false;
@@ -56,25 +53,12 @@ void enter_raw() {
     raw_now = true;
 }
 
-// The terminal as found, plain attributes; safe in a signal handler (what
-// is still buffered may be in the middle of changing, so it stays).
-void give_back_terminal() {
-    if (have_saved_state && raw_now) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_state);
-    if (isatty(STDOUT_FILENO)) write_all(kPlain, sizeof kPlain - 1);
-}
-
 void on_signal(int sig, void (*handler)(int)) {
     struct sigaction sa{};
     sa.sa_handler = handler;
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
     sigaction(sig, &sa, nullptr);
-}
-
-void leave_on_signal(int sig) {
-    give_back_terminal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
 }
 
 void take_raw_again() {
@@ -87,7 +71,7 @@ void take_raw_again() {
 // here as well as on SIGCONT.
 void stop_on_signal(int) {
     int saved_errno = errno;
-    give_back_terminal();
+    term_give_back();
     std::signal(SIGTSTP, SIG_DFL);
     sigset_t tstp;
     sigemptyset(&tstp);
@@ -120,10 +104,17 @@ void read_size() {
 
 }  // namespace
 
+// The terminal as found, plain attributes; safe in a signal handler (what
+// is still buffered may be in the middle of changing, so it stays).
+void term_give_back() {
+    if (have_saved_state && raw_now) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_state);
+    if (isatty(STDOUT_FILENO)) write_all(kPlain, sizeof kPlain - 1);
+}
+
 void term_start() {
     std::setlocale(LC_CTYPE, "");
     std::atexit(term_restore);
-    for (int sig : kEndingSignals) on_signal(sig, leave_on_signal);
+    ending_signals();
     on_signal(SIGTSTP, stop_on_signal);
     on_signal(SIGCONT, continue_on_signal);
     on_signal(SIGWINCH, resized);
@@ -134,7 +125,7 @@ void term_start() {
 
 void term_restore() {
     term_flush();
-    give_back_terminal();
+    term_give_back();
     raw_now = false;
 }
 

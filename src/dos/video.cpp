@@ -63,19 +63,8 @@ void append_sgr(std::string& out, uint8_t attr, bool mono) {
     out += sgr;
 }
 
-// Characters 80h-FFh as the console shows them too: their PC glyph on a
-// UTF-8 terminal, else the byte itself.
-void append_glyph(std::string& out, uint8_t ch) {
-    if (ch >= 0x20 && ch < 0x7f) {
-        out.push_back(static_cast<char>(ch));
-    } else if (ch == 0) {
-        out.push_back(' ');
-    } else if (term_is_utf8()) {
-        out += cp437_glyph(ch);
-    } else {
-        out.push_back(ch >= 0x80 ? static_cast<char>(ch) : '?');
-    }
-}
+// The cell's character as console output shows it too.
+void append_glyph(std::string& out, uint8_t ch) { out += cp437_shown(ch, term_is_utf8()); }
 
 void append_goto(std::string& out, int row, int col) {
     char pos[32];

@@ -122,6 +122,7 @@ int open_stream(const char* name) {
     }
     std::clearerr(target.outfp);
     breakflag = 0;
+    startcheck();
     return 0;
 }
 

@@ -27,7 +27,7 @@ int outcheck(const char* name) {
     if (existing == nullptr) return 0;
     dos_fclose(existing);
     putstr("File ", 1);
-    putstr(name, 1);
+    puttext(name, 1);
     putstr(" already exists, OK to overwrite it (Y/N)? ", 1);
     return yesno(kNoDefault) == 1 ? 0 : 1;
 }

@@ -140,8 +140,13 @@ TEST_F(ReportStream, CtrlBreakAsksWhetherToAbort) {
     EXPECT_EQ(breakflag, 1);
     EXPECT_EQ(console(), question + "Y\r\n");
 
-    // A key that is not Ctrl-C is left for later and asks nothing.
-    breakflag = 0;
+    // Y ends the report; in the next one a key that is not Ctrl-C is left
+    // for later and asks nothing.
+    EXPECT_EQ(reportcheck(), kReportAborted);
+    EXPECT_EQ(console(), "");
+    type("s");
+    ASSERT_EQ(opendest(0, 0, 0), 0);
+    console();
     type("a");
     EXPECT_EQ(reportcheck(), kReportGoOn);
     EXPECT_EQ(console(), "");

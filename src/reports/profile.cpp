@@ -78,7 +78,7 @@ bool complete(const char* first, const char* second, const char* def) {
 bool choosename(bool* typed) {
     if (!complete(profile.filename.get(), std::getenv("KTZPRINT"), kDefaultName)) return false;
     putstr("\nName of printer configuration file (default ", 1);
-    putstr(profile.filename.get(), 1);
+    puttext(profile.filename.get(), 1);
     putstr("):", 1);
     newline(1);
     CoreStr answer = getname(kNameCapacity, 1);
@@ -144,7 +144,7 @@ bool readnames(FILE* fp) {
         return false;
     }
     putstr("Configured for ", 1);
-    putstr(line, 1);
+    puttext(line, 1);
     newline(1);
     if (!readpair(fp, line)) {
         fail("Error reading label id field");

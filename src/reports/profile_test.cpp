@@ -133,6 +133,16 @@ TEST_F(Profile, ReadsEveryFieldInFileOrder) {
               (std::vector<int>{179, 196, 218, 191, 192, 217}));
 }
 
+// The profile's text is shown as it stands: \f and \t highlight only the
+// program's own texts.
+TEST_F(Profile, PrinterNameIsShownWithoutHighlightCodes) {
+    std::string text = profiletext(values());
+    text.replace(text.find("Test printer"), 12, "Laser\fjet\tII");
+    drive.write("KTZPRINT.DEF", text);
+    ASSERT_EQ(read("\r"), 0);
+    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\nConfigured for Laser\fjet\tII\r\n");
+}
+
 TEST_F(Profile, CarriageReturnsDropAndTopBitsClear) {
     std::string text = profiletext(values());
     std::string crlf;

@@ -65,5 +65,3 @@ void putnotes(const DiskNotes& notes, int margin, int flag) {
         puttext(")", flag);
     }
 }
-
-void puttext(const char* s, int flag) { putfield(static_cast<int>(std::strlen(s)), s, flag); }

@@ -24,5 +24,3 @@ DiskNotes placenotes(const FileRecord* record, int margin, int width);
 void putdiskline(const DiskRecord& d, int flag);
 // The comment and category behind the figures or on their own lines.
 void putnotes(const DiskNotes& notes, int margin, int flag);
-// Text as it stands, without the highlight codes of putstr.
-void puttext(const char* s, int flag);

@@ -10,6 +10,7 @@
 #include "dos/conout.h"
 #include "dos/exec.h"
 #include "dos/memory.h"
+#include "output/output.h"
 #include "state/configuration.h"
 #include "state/state.h"
 
@@ -47,6 +48,7 @@ void dosshell() {
 }
 
 void quickquit() {
+    dropdest();
     consolemode(2);
     plain_display();
     clrscr(1);

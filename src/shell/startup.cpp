@@ -12,6 +12,7 @@
 #include "dos/clock.h"
 #include "dos/conout.h"
 #include "dos/files.h"
+#include "dos/hostfile.h"
 #include "dos/keyboard.h"
 #include "dos/terminal.h"
 #include "shell/commands.h"
@@ -132,6 +133,7 @@ void take_arguments(int argc, char** argv) {
 }  // namespace
 
 int talbrick_main(int argc, char** argv) {
+    host_openstdio();
     if (informational(argc, argv)) return 0;
     if (!drive_map_readable()) return 2;
     term_start();

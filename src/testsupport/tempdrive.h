@@ -2,6 +2,9 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,14 @@ inline std::string read_host_file(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A character device at `p` that takes whatever is written to it: a node of
+// the null device where the test may make one (root), else a symbolic link
+// to /dev/null, which nobody else can replace. Faulty code that replaced
+// the device so replaces only this node.
+inline void make_null_device(const std::filesystem::path& p) {
+    if (mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) symlink("/dev/null", p.c_str());
 }
 
 struct TempDrive {

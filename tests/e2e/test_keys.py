@@ -47,11 +47,11 @@ def test_line_input_keys():
 def test_function_key_is_one_unknown_key_and_enter_quits():
     with start() as term:
         to_menu(term)
-        term.raw("\x1bOP")                    # F1: 0 then its scan code
+        term.raw("\x1bOP")                    # F1: one key, no letter
         rows = term.wait_for("What? - hit any key")
-        assert rows[7] == PROMPT + " ^@", rows[7]
+        assert rows[7] == PROMPT, rows[7]     # echoing nothing
         term.text(" ")
-        # The scan code was flushed with the type-ahead: no second "What?".
+        # The scan code went with its key: no second "What?".
         term.text("d")
         rows = term.wait_for("bytes of (contiguous) core remaining.")
         assert not any("What?" in r for r in rows), "\n".join(rows)

@@ -7,7 +7,8 @@ import shlex
 import subprocess
 
 from conffile import write_config
-from tmuxterm import PROMPT, Terminal, faketime, parse_args, run_tests, temp_folder, wait_until
+from tmuxterm import (PROMPT, Terminal, faketime, open_fifo_writer, parse_args, run_tests,
+                      temp_folder, wait_menu, wait_until)
 
 ARGS = parse_args()
 
@@ -211,9 +212,12 @@ def test_escape_at_the_blank_line_question_gives_the_printer_command_nothing():
 def test_sigint_asks_and_yes_stops_with_the_deinit_sent():
     folder = folder_with(big_catalogue(8000), maxnf=9000)
     printed = os.path.join(folder, "printed")
-    # The printer takes nothing for a while, so the listing is still
-    # going out when the signal comes.
-    env = {"TALBRICK_PRN": "|sleep 2; cat > %s" % shlex.quote(printed)}
+    go = os.path.join(folder, "go")
+    os.mkfifo(go)
+    # The printer takes nothing until told, so the listing is still going
+    # out when the signal comes; told at once after the answer, it takes
+    # the deinit string in time.
+    env = {"TALBRICK_PRN": "|read _ < %s; cat > %s" % (shlex.quote(go), shlex.quote(printed))}
     with start(folder, env, fixed_clock=False) as term:
         to_destination(term, "1")
         term.text("p")
@@ -222,10 +226,13 @@ def test_sigint_asks_and_yes_stops_with_the_deinit_sent():
         term.signal("INT")
         term.wait_for("Abort printing (Y/N)?")
         term.text("y")
-        term.wait_until(lambda rows: rows[7].startswith(PROMPT), "the menu again")
+        fd = open_fifo_writer(go)
+        os.write(fd, b"go\n")
+        os.close(fd)
+        wait_menu(term)
         out = read(printed)
         assert out.startswith(b"\x1b@        CAT.DIR Listing"), out[:80]
-        assert out.endswith(b"\r\n\x1b@\x0c"), out[-80:]
+        assert out.endswith(b"\x1b@\x0c"), out[-80:]
         assert b"F07999" not in out
         assert not any("Output error" in r for r in term.screen())
         term.keys("C-q")

@@ -9,8 +9,8 @@ import shutil
 
 import emptycat
 from emptycat import quit_restored
-from tmuxterm import (MENU, PROMPT, Terminal, open_fifo_writer,
-                      parse_args, run_tests, temp_folder, to_menu)
+from tmuxterm import (MENU, PROMPT, Terminal, parse_args, run_tests,
+                      temp_folder, to_menu)
 
 ARGS = parse_args()
 
@@ -63,11 +63,13 @@ def test_banner_and_loading_are_shown_while_the_program_waits():
     os.mkfifo(os.path.join(folder, "SLOW.DIR"))
     command = "%s 'C:\\MARVOLAN.CNF' 'C:\\SLOW.DIR'" % shlex.quote(ARGS.talbrick)
     env = {"TALBRICK_DRIVES": "C=" + folder, "MRVLCNF": "C:\\MARVOLAN.CNF"}
+    # A FIFO is read only while a writer holds it open: this one from the
+    # start, never blocking.
+    fd = os.open(os.path.join(folder, "SLOW.DIR"), os.O_RDWR)
     with Terminal(command, env=env) as term:
         # The banner stands on the screen while the database is not yet there.
         term.wait_for("TALBRICK - MARVOLAN custom print utility version 3.37")
         database = example_bytes("MARVOLAN.DIR")
-        fd = open_fifo_writer(os.path.join(folder, "SLOW.DIR"))
         try:
             os.write(fd, database[:len(database) // 2])
             rows = term.wait_for(r"Loading from C:\SLOW.DIR...")

@@ -278,6 +278,12 @@ class Terminal:
         out = self._tmux("capture-pane", "-p", "-t", "0")
         return [line.rstrip() for line in out.split("\n")][:self.height]
 
+    def cursor(self):
+        """(column, row) of the terminal's cursor."""
+        out = self._tmux("display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}")
+        column, row = out.split()
+        return int(column), int(row)
+
     def screen_with_attributes(self):
         return self._tmux("capture-pane", "-p", "-e", "-t", "0")
 
@@ -388,6 +394,19 @@ def to_menu(term):
     term.wait_for(NAME_PROMPT)
     term.keys("Escape")
     return term.wait_for(PROMPT)
+
+
+def menu_waits(term, rows=None):
+    """Whether the menu waits for a key: its prompt on row 7 and the cursor
+    after it (a menu left on the screen from before does not count once the
+    cursor is elsewhere)."""
+    rows = term.screen() if rows is None else rows
+    return rows[7].startswith(PROMPT) and term.cursor() == (len(PROMPT) + 1, 7)
+
+
+def wait_menu(term, timeout=DEFAULT_TIMEOUT):
+    """Waits until the menu waits for a key."""
+    return term.wait_until(lambda rows: menu_waits(term, rows), "the menu", timeout)
 
 
 def run_tests(tests):

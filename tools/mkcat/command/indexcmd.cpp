@@ -15,6 +15,7 @@
 #include "dos/files.h"
 #include "dos/memory.h"
 #include "mkcat/command/indexcmd.h"
+#include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/database.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/language/dostime.h"
@@ -23,11 +24,13 @@ namespace mkcat {
 
 namespace {
 
+Error unreadable() { return Error(std::string("cannot read: ") + std::strerror(errno)); }
+
 // A source named on the command line: a directory, or an image by its
 // extension (a CD's .ISO, ImageDisk's .IMD, any other a raw FAT image).
 Medium readsource(const std::string& source) {
     struct stat st;
-    if (stat(source.c_str(), &st) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
+    if (stat(source.c_str(), &st) != 0) throw unreadable();
     if (S_ISDIR(st.st_mode)) return readfolder(source);
     if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
     std::string ext = uppercase(std::filesystem::path(source).extension().string());
@@ -82,7 +85,8 @@ void checknew(const std::string& name, const std::string& path) {
     if (there) throw Error(name + ": " + theirs + " is there with the same 8.3 name, " + dos_shortname(ours));
 }
 
-// The host path the database goes to.
+// The host path the database goes to; disks are added only to a catalogue
+// file (never read from or written into a device or FIFO).
 std::string targetpath(const std::string& name, bool existing) {
     std::error_code error;
     std::filesystem::path p = existing ? std::filesystem::canonical(name, error) : std::filesystem::absolute(name, error);
@@ -90,18 +94,9 @@ std::string targetpath(const std::string& name, bool existing) {
     if (error) throw Error(name + ": " + error.message());
     if (path.find('\\') != std::string::npos) throw Error(name + ": a backslash in the path is not supported");
     if (!existing) checknew(name, path);
+    struct stat st;
+    if (existing && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Error(name + ": not a catalogue file");
     return path;
-}
-
-void writedatabase(const std::string& name, const std::string& path, const std::string& bytes) {
-    DosTempFile t;
-    if (dos_tempcreate(path.c_str(), &t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
-    if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
-        int why = errno;
-        dos_tempdiscard(&t);
-        throw Error(name + ": cannot write: " + std::strerror(why));
-    }
-    if (dos_tempcommit(&t) != 0) throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
 void run(bool add, const std::vector<std::string>& args) {
@@ -114,7 +109,7 @@ void run(bool add, const std::vector<std::string>& args) {
     Catalogue cat = add ? readdatabase(name) : Catalogue{};
     uint16_t date = today();
     for (size_t i = 2; i < args.size(); ++i) indexsource(cat, args[i], date);
-    writedatabase(name, path, write(cat));
+    if (!writewhole(path, write(cat))) throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // The description format is the help text below.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "dos/ending.h"
+#include "dos/hostfile.h"
 #include "mkcat/command/indexcmd.h"
+#include "mkcat/command/wholefile.h"
+#include "mkcat/indexer/medium.h"
 #include "mkcat/language/description.h"
 
 namespace {
@@ -88,6 +91,8 @@ std::string read_all(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host_openstdio();
+    ending_signals();
     if (argc >= 2 && (std::strcmp(argv[1], "index") == 0 || std::strcmp(argv[1], "add") == 0)) {
         return mkcat::indexcommand(std::vector<std::string>(argv + 1, argv + argc));
     }
@@ -100,20 +105,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (std::strcmp(argv[1], "-") == 0) {
-        text = read_all(std::cin);
-    } else {
-        std::ifstream in(argv[1], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "mkcat: cannot read %s\n", argv[1]);
-            return 1;
-        }
-        text = read_all(in);
+    try {
+        text = std::strcmp(argv[1], "-") == 0 ? read_all(std::cin) : mkcat::readhostfile(argv[1]);
+    } catch (const mkcat::Error& e) {
+        std::fprintf(stderr, "mkcat: %s: %s\n", argv[1], e.what());
+        return 1;
     }
     try {
-        std::string bytes = mkcat::write(mkcat::parse(text));
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        if (!mkcat::writewhole(argv[2], mkcat::write(mkcat::parse(text)))) {
             std::fprintf(stderr, "mkcat: cannot write %s\n", argv[2]);
             return 1;
         }

@@ -1,15 +1,17 @@
-// mkcat index: whole host files, for disk images and the .ARC files of a
-// folder, with the real cause when one cannot be read.
+// mkcat: whole host files (descriptions, disk images, the archives of a
+// folder), with the real cause when one cannot be read. Opening never
+// waits for a FIFO's writer.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "dos/hostfile.h"
 #include "mkcat/indexer/medium.h"
 
 namespace mkcat {
 
 std::string readhostfile(const std::string& path) {
-    std::FILE* fp = std::fopen(path.c_str(), "rb");
+    std::FILE* fp = host_openread(path);
     if (fp == nullptr) throw Error(std::string("cannot read: ") + std::strerror(errno));
     std::string bytes;
     char block[65536];

@@ -1,0 +1,12 @@
+// Ending by a signal: every signal whose default ends the program first
+// removes the temporary file being written and gives the terminal back
+// (when term_start took it), then ends the program as it would have.
+#pragma once
+
+// Installs the handlers; the program's start-up (term_start) and mkcat call
+// it once, before anything else changes a signal.
+void ending_signals();
+
+// What the handlers undo, each safe in a signal handler.
+void temp_remove_pending();   // tempfile.cpp
+void term_give_back();        // terminal.cpp

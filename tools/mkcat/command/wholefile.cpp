@@ -1,0 +1,23 @@
+#include "mkcat/command/wholefile.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "dos/files.h"
+#include "dos/hostfile.h"
+
+namespace mkcat {
+
+bool writewhole(const std::string& path, const std::string& bytes) {
+    DosTempFile t;
+    if (host_tempcreate(path, &t) != 0) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
+        int why = errno;
+        dos_tempdiscard(&t);
+        errno = why;
+        return false;
+    }
+    return dos_tempcommit(&t) == 0;
+}
+
+}  // namespace mkcat
