@@ -30,8 +30,10 @@ std::string tree(const Medium& m) {
     std::string out;
     for (const Folder& f : m.folders) {
         out += f.path + ":";
-        for (const Entry& e : f.files)
-            out += " " + e.name + (e.members.empty() ? "" : "+" + std::to_string(e.members.size()));
+        for (const Entry& e : f.files) {
+            out.append(" ").append(e.name);
+            if (!e.members.empty()) out.append("+").append(std::to_string(e.members.size()));
+        }
         out += "\n";
     }
     return out;
