@@ -50,10 +50,10 @@ def need(command, package):
         raise Skip("%s not found (Debian package %s)" % (command, package))
 
 
-def faketime(spec):
-    """The command prefix that runs a program at the clock of `spec`."""
+def faketime(clock):
+    """The command prefix that runs a program at `clock` ("@1988-06-05 14:05:00")."""
     need("faketime", "faketime")
-    return "faketime -f %s " % shlex.quote(spec)
+    return "faketime -f %s " % shlex.quote(clock)
 
 
 if shutil.which("tmux") is None:
