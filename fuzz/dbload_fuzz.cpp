@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "harness.h"
+#include "loadinput.h"
 #include "state/configuration.h"
 #include "state/state.h"
 
@@ -15,12 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return alloccat() == 0;
     }();
     if (!tables) return 0;
-    fuzz_prepare("FUZZ.DIR", data, size);
-    dbname = core_strdup("C:\\FUZZ.DIR");
-    dbname_given = 1;
-    try {
-        getktz();
-    } catch (const InputEnded&) {
-    }
+    fuzz_load(data, size);
     return 0;
 }

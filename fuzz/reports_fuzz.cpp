@@ -8,6 +8,7 @@
 #include "catalogue/loader.h"
 #include "config/defaults.h"
 #include "harness.h"
+#include "loadinput.h"
 #include "reports/labels.h"
 #include "reports/listing.h"
 #include "reports/pageimage.h"
@@ -50,13 +51,7 @@ bool prepare() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = prepare();
     if (!ready) return 0;
-    fuzz_prepare("FUZZ.DIR", data, size);
-    dbname = core_strdup("C:\\FUZZ.DIR");
-    dbname_given = 1;
-    try {
-        getktz();
-    } catch (const InputEnded&) {
-    }
+    fuzz_load(data, size);
     if (catalogue.loaded == 0) return 0;
     for (const char* name : {"LIST.PRN", "LABELS.PRN", "COVERS.PRN", "VOLUMES.PRN", "VOLUMES.EXP"}) {
         std::filesystem::remove(fuzz_folder() + "/" + name);
