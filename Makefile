@@ -44,8 +44,8 @@ bench:
 # Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer, starting from
 # the corpus the build makes ($(FUZZ)/corpus); what the fuzzing finds goes
 # to $(FUZZ)/found. The database input may be as large as a catalogue at
-# the default limits, the image input as the FAT16 seed; a single
-# allocation above 64 MB is a finding, but for the raw image of an
+# the default limits, the image input as the 2.5 MB FAT16 starting image;
+# a single allocation above 64 MB is a finding, but for the raw image of an
 # ImageDisk input, which its format lets reach 1 GB (256 cylinders, 2
 # heads, 255 sectors of 8 KB). prnstream is prn2pdf's reader of the
 # printer stream.
