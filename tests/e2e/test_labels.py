@@ -3,21 +3,13 @@ covers drawn with box-drawing characters on a UTF-8 terminal, and a cover
 file that holds the PC box bytes."""
 
 import os
-import shlex
 
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder
+from example import covers_to_disk_file, start_example
+from tmuxterm import PROMPT, parse_args, run_tests, temp_folder
 
 ARGS = parse_args()
 
 BOX_DRAWING = set("┌┐└┘│─")
-
-
-def start_example(extra_drives=""):
-    """Like `make run`, in a UTF-8 locale: drive C is the examples folder."""
-    env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives,
-           "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "MRVLCNF": "C:\\MARVOLAN.CNF"}
-    command = "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
-    return Terminal(command, env=env, cwd=ARGS.examples)
 
 
 def choose_disks(term, pattern):
@@ -42,7 +34,7 @@ def back_to_menu(term):
 
 
 def test_labels_on_the_screen_show_plain_text_and_wait():
-    with start_example() as term:
+    with start_example(ARGS) as term:
         term.wait_for(PROMPT)
         term.text("l")
         choose_disks(term, "UTIL?")
@@ -82,7 +74,7 @@ def choose_disks_after_columns(term):
 
 
 def test_covers_on_the_screen_are_drawn_with_box_characters():
-    with start_example() as term:
+    with start_example(ARGS) as term:
         ask_covers(term)
         term.text("s")
         rows = term.wait_for("Hit any key for main menu...")
@@ -95,18 +87,9 @@ def test_covers_on_the_screen_are_drawn_with_box_characters():
 
 def test_covers_to_a_disk_file_hold_the_pc_box_bytes():
     folder = temp_folder("talbrick-covers-")
-    with start_example(";D=" + folder) as term:
+    with start_example(ARGS, ";D=" + folder) as term:
         ask_covers(term)
-        term.text("d")
-        term.wait_for("Enter disk file name:")
-        term.text("D:COVERS.PRN")
-        term.keys("Enter")
-        term.wait_for("Do you want headers in disk file? (Y/N)")
-        term.text("y")
-        term.wait_for("Do you want left margin allowance in disk file? (Y/N)")
-        term.text("y")
-        term.wait_for("How many blank lines do you want when first sort key changes?")
-        term.keys("Enter")
+        covers_to_disk_file(term, "D:COVERS.PRN")
         term.wait_for(PROMPT)
         term.keys("C-q")
         assert term.wait_exit() == 0

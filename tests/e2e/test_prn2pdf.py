@@ -10,7 +10,8 @@ import shutil
 import subprocess
 import sys
 
-from tmuxterm import PROMPT, Terminal, parse_args, run_tests, temp_folder, wait_until
+from example import covers_to_disk_file, start_example
+from tmuxterm import PROMPT, parse_args, run_tests, temp_folder, wait_until
 
 ARGS = parse_args()
 
@@ -31,19 +32,16 @@ def skip_unless_available():
         sys.exit(77)
 
 
-def start_example(pdf, extra_drives="", utf8=False):
-    """Like `make run`, with the printer going through prn2pdf to `pdf`;
-    with `utf8` the program sends UTF-8 and prn2pdf reads it."""
-    env = {"TALBRICK_DRIVES": "C=" + ARGS.examples + extra_drives,
-           "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "MRVLCNF": "C:\\MARVOLAN.CNF",
-           "TALBRICK_PRN": "|%s%s -o %s" % (shlex.quote(ARGS.prn2pdf), " --utf-8" if utf8 else "",
+def start_printing(pdf, extra_drives="", utf8=False):
+    """The example, with the printer going through prn2pdf to `pdf`; with
+    `utf8` the program sends UTF-8 and prn2pdf reads it."""
+    env = {"TALBRICK_PRN": "|%s%s -o %s" % (shlex.quote(ARGS.prn2pdf), " --utf-8" if utf8 else "",
                                             shlex.quote(pdf))}
     if utf8:
         env["TALBRICK_PRNCODE"] = "utf-8"
     if "LSAN_OPTIONS" in os.environ:
         env["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"]
-    command = "%s 'C:\\MARVOLAN.CNF' 'C:\\MARVOLAN.DIR'" % shlex.quote(ARGS.talbrick)
-    return Terminal(command, env=env, cwd=ARGS.examples)
+    return start_example(ARGS, extra_drives, env)
 
 
 def covers_of(term, disk="", profile_read=False):
@@ -103,19 +101,10 @@ def near(value, expected):
 def test_covers_are_a_page_each_boxed_at_their_sleeve_size():
     folder = temp_folder("talbrick-prn2pdf-")
     pdf = os.path.join(folder, "covers.pdf")
-    with start_example(pdf, ";D=" + folder) as term:
+    with start_printing(pdf, ";D=" + folder) as term:
         # The same covers to a disk file first, to count them.
         covers_of(term)
-        term.text("d")
-        term.wait_for("Enter disk file name:")
-        term.text("D:COVERS.PRN")
-        term.keys("Enter")
-        term.wait_for("Do you want headers in disk file? (Y/N)")
-        term.text("y")
-        term.wait_for("Do you want left margin allowance in disk file? (Y/N)")
-        term.text("y")
-        term.wait_for("How many blank lines do you want when first sort key changes?")
-        term.keys("Enter")
+        covers_to_disk_file(term, "D:COVERS.PRN")
         back_at_the_menu(term)
         with open(os.path.join(folder, "COVERS.PRN"), "rb") as f:
             covers = f.read().count(b"\xda")
@@ -149,7 +138,7 @@ def test_covers_sent_as_utf8_print_the_same():
     texts = []
     for utf8 in (False, True):
         pdf = os.path.join(folder, "cover%d.pdf" % utf8)
-        with start_example(pdf, utf8=utf8) as term:
+        with start_printing(pdf, utf8=utf8) as term:
             covers_of(term, "FONTS1")
             to_the_printer(term)
             assert printed(pdf) == 1
@@ -164,7 +153,7 @@ def test_covers_sent_as_utf8_print_the_same():
 def test_labels_come_out_two_across_at_their_stock_size():
     folder = temp_folder("talbrick-prn2pdf-")
     pdf = os.path.join(folder, "labels.pdf")
-    with start_example(pdf) as term:
+    with start_printing(pdf) as term:
         term.wait_for(PROMPT)
         term.text("l")
         term.wait_for("Name of printer configuration file (default")
