@@ -12,11 +12,11 @@
 #include <string>
 
 #include "benchdrive.h"
-#include "catalogues.h"
 #include "catalogue/catalogue.h"
+#include "catalogues.h"
 #include "paired.h"
 #include "reports/cover.h"
-#include "reports/listing.h"
+#include "reports/filelist.h"
 #include "select/criteria.h"
 #include "select/sortkeys.h"
 #include "state/configuration.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "benchdrive.h"
-#include "catalogues.h"
 #include "catalogue/catalogue.h"
+#include "catalogues.h"
 #include "paired.h"
 #include "reports/backups.h"
-#include "reports/listing.h"
+#include "reports/filelist.h"
 #include "select/compare.h"
 #include "select/criteria.h"
 #include "select/qsort.h"

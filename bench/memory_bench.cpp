@@ -18,7 +18,7 @@
 #include "catalogue/loader.h"
 #include "catalogues.h"
 #include "dos/conout.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 #include "dos/keyboard.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"

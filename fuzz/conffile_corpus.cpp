@@ -10,7 +10,7 @@
 #include "config/conffile.h"
 #include "config/defaults.h"
 #include "dos/conout.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 #include "dos/terminal.h"
 #include "names/lists.h"
 #include "state/configuration.h"

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "dos/conout.h"
-#include "dos/files.h"
+#include "dos/drives.h"
+#include "dos/hooks.h"
 #include "dos/keyboard.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"

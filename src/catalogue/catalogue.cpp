@@ -5,7 +5,7 @@
 
 #include "catalogue/textstore.h"
 
-#include "console/console.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/memory.h"
 #include "state/configuration.h"

@@ -22,7 +22,7 @@ struct TextBlock {
 // as long as the program runs, as the catalogue's strings do.
 TextBlock* blocks = nullptr;
 size_t count = 0, capacity = 0;   // blocks held, and entries of the table
-size_t held = 0;                  // bytes of all blocks
+size_t bytes_held = 0;                  // bytes of all blocks
 
 // Room in the table for one more block.
 bool growtable() {
@@ -41,13 +41,13 @@ TextBlock* last() { return count == 0 ? nullptr : &blocks[count - 1]; }
 // (so the first one just fits), at most kTextBlock, at most what is left
 // of the budget.
 bool newblock(size_t need) {
-    size_t size = std::max(need, std::min(held, kTextBlock));
+    size_t size = std::max(need, std::min(bytes_held, kTextBlock));
     size = std::min<size_t>(size, coreleft());
     if (size < need || !growtable()) return false;
     char* base = static_cast<char*>(core_alloc(size));
     if (base == nullptr) return false;
     blocks[count++] = {base, size, 0};
-    held += size;
+    bytes_held += size;
     return true;
 }
 
@@ -85,5 +85,5 @@ const char* textat(TextRef ref) {
 void releasetexts() {
     for (size_t i = 0; i < count; ++i) core_free(blocks[i].base);
     count = 0;
-    held = 0;
+    bytes_held = 0;
 }

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "state/configuration.h"
 

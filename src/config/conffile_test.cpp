@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/defaults.h"
-#include "console/console.h"
+#include "console/pauses.h"
 #include "names/lists.h"
 #include "state/categories.h"
 #include "state/configuration.h"

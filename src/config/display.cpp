@@ -3,7 +3,8 @@
 #include <string>
 
 #include "config/review.h"
-#include "console/console.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "state/configuration.h"
 

@@ -5,12 +5,14 @@
 
 #include "config/conffile.h"
 #include "config/conflayout.h"
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
+#include "dos/drives.h"
 #include "dos/files.h"
 #include "names/lists.h"
-#include "output/output.h"
+#include "output/readychk.h"
 #include "output/textfield.h"
 #include "state/configuration.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "config/defaults.h"
-#include "console/console.h"
+#include "console/message.h"
+#include "console/pauses.h"
 #include "state/configuration.h"
 
 Limits currentlimits() { return Limits{conf.maxnf, conf.maxnv, conf.maxns}; }

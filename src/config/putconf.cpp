@@ -5,9 +5,11 @@
 
 #include "config/conffile.h"
 #include "config/conflayout.h"
-#include "console/console.h"
-#include "dos/files.h"
-#include "output/output.h"
+#include "console/message.h"
+#include "dos/drives.h"
+#include "dos/tempfile.h"
+#include "output/outcheck.h"
+#include "output/readychk.h"
 #include "output/textfield.h"
 #include "state/configuration.h"
 

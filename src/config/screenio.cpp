@@ -1,8 +1,8 @@
 // The screen I/O question: DOS calls (raw or cooked), or direct video on
 // the monochrome or the colour adapter.
 #include "config/review.h"
-#include "console/console.h"
 #include "console/input.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/video.h"
 #include "state/configuration.h"

@@ -1,8 +1,9 @@
 // One line of text input with Backspace, ESC and Alt+letter categories.
 #include <cstring>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "state/categories.h"
 

@@ -1,7 +1,6 @@
 #include <cstring>
 #include <string>
 
-#include "console/console.h"
 #include "state/categories.h"
 #include "testsupport/dialog.h"
 

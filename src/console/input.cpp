@@ -3,7 +3,8 @@
 
 #include <cstdlib>
 
-#include "console/console.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
@@ -28,7 +29,7 @@ int ibm_function_key(int scan) {
 }
 
 // The number at the start of `text`, if it starts with one.
-bool leading_number(const char* text, int32_t* value) {
+bool leading_decimal(const char* text, int32_t* value) {
     char* end;
     long n = std::strtol(text, &end, 10);
     if (end == text) return false;
@@ -93,7 +94,7 @@ int32_t getnumber(int32_t def) {
         CoreStr text = getname(10, 1);
         if (!text) return def;
         int32_t value;
-        if (leading_number(text.get(), &value)) return value;
+        if (leading_decimal(text.get(), &value)) return value;
         text.reset();
         message("Must enter a number (or just hit return for default)", kMsgNoWait);
     }

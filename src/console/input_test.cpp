@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "console/message.h"
+#include "console/pauses.h"
 #include "testsupport/dialog.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "console/console.h"
+#include "console/message.h"
+#include "console/pauses.h"
 #include "testsupport/dialog.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The fixed pauses: ready the printer, more, back to the menu, what.
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/pauses.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/keyboard.h"
 #include "state/state.h"

@@ -1,5 +1,5 @@
 // Line ends, positions and the bell.
-#include "console/console.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "state/target.h"

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
+#include "console/position.h"
 #include "dos/conout.h"
+#include "dos/hooks.h"
 #include "dos/terminal.h"
 #include "dos/video.h"
 #include "state/configuration.h"
@@ -100,7 +101,7 @@ int clamped_length(const char* s, int width) {
 // Console output in direct video, character by character, as the BIOS
 // teletype writes it: CR and LF move the cursor (scrolling at the bottom),
 // backspace moves back, everything else is a cell in the current attribute.
-bool teletype(char c) {
+bool video_teletype(char c) {
     if (!directvideo()) return false;
     if (c == '\r') {
         linestart();
@@ -343,7 +344,7 @@ void resetscreen() {
 }
 
 void setscreen(int reset) {
-    conout_teletype(teletype);
+    conout_teletype(video_teletype);
     normattr = curattr = attrof(0);
     highattr = attrof(1);
     statattr = attrof(2);

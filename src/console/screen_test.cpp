@@ -1,9 +1,11 @@
 #include "console/screen.h"
+#include "dos/conout.h"
 
 #include <cstdio>
 #include <string>
 
-#include "console/console.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "testsupport/dialog.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "dos/conout.h"
+#include "dos/hooks.h"
 
 #include "dos/cp437.h"
 #include "dos/funcstream.h"
@@ -9,7 +10,7 @@ namespace {
 
 bool capturing = false;
 std::string captured;
-bool (*teletype)(char) = nullptr;
+bool (*teletype_handler)(char) = nullptr;
 
 // The bytes that act on the terminal as on the DOS console.
 bool console_control(char c) { return c == '\r' || c == '\n' || c == '\b' || c == '\a' || c == '\t'; }
@@ -18,7 +19,7 @@ bool console_control(char c) { return c == '\r' || c == '\n' || c == '\b' || c =
 // the screen. The bell rings on the terminal; everything else may land in
 // video memory. Text never reaches the terminal as a control sequence.
 void emit(char c, bool text) {
-    if (c != '\a' && teletype != nullptr && teletype(c)) return;
+    if (c != '\a' && teletype_handler != nullptr && teletype_handler(c)) return;
     if (capturing) {
         captured.push_back(c);
         return;
@@ -63,7 +64,7 @@ FILE* dos_stdout() {
     return stream;
 }
 
-void conout_teletype(bool (*tty)(char c)) { teletype = tty; }
+void conout_teletype(bool (*tty)(char c)) { teletype_handler = tty; }
 
 void conout_capture(bool on) {
     capturing = on;

@@ -24,12 +24,6 @@ void conout_flush();
 // that take a stream (the report stream between reports, for instance).
 FILE* dos_stdout();
 
-// In direct video, console output lands in video memory at the cursor, as
-// the BIOS teletype puts it there: `tty` takes each character and returns
-// true when it did so, false to send it to the terminal (DOS calls). The bell
-// always goes to the terminal.
-void conout_teletype(bool (*tty)(char c));
-
 // Tests: collect what the program sent to the console (after the LF to
 // CR LF step, before text is turned into what the terminal shows) instead
 // of showing it.

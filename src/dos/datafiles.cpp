@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "dos/drivemap.h"
+#include "dos/textstream.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "dos/drivemap.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 
 namespace {
 
@@ -51,15 +50,14 @@ void add_entry(std::string_view entry) {
     drives.roots[drive] = without_trailing_separator(path);
 }
 
-void load_map() {
+void load_map(const char* map) {
     drives = DriveMap{};
     drives.loaded = true;
-    const char* env = std::getenv("TALBRICK_DRIVES");
-    if (env == nullptr) {
+    if (map == nullptr) {
         drives.roots[kDriveC].emplace(1, '/');
         return;
     }
-    std::string_view rest(env);
+    std::string_view rest(map);
     while (!rest.empty()) {
         size_t end = rest.find(';');
         add_entry(rest.substr(0, end));
@@ -76,15 +74,17 @@ int drive_index(char letter) {
 }
 
 const std::string* drive_root(int drive) {
-    if (!drives.loaded) load_map();
+    if (!drives.loaded) load_map(std::getenv("TALBRICK_DRIVES"));
     if (drive < 0 || drive >= kDriveCount || !drives.roots[drive]) return nullptr;
     return &*drives.roots[drive];
 }
 
+void dos_setdrivemap(const char* map) { load_map(map); }
+
 void dos_resetdrives() { drives.loaded = false; }
 
 std::string dos_drivemap_fault() {
-    if (!drives.loaded) load_map();
+    if (!drives.loaded) load_map(std::getenv("TALBRICK_DRIVES"));
     return drives.fault;
 }
 

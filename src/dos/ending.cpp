@@ -1,4 +1,6 @@
 #include "dos/ending.h"
+#include "dos/tempfile.h"
+#include "dos/terminal.h"
 
 #include <csignal>
 

@@ -6,7 +6,3 @@
 // Installs the handlers; the program's start-up (term_start) and mkcat call
 // it once, before anything else changes a signal.
 void ending_signals();
-
-// What the handlers undo, each safe in a signal handler.
-void temp_remove_pending();   // tempfile.cpp
-void term_give_back();        // terminal.cpp

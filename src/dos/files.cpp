@@ -1,5 +1,8 @@
 // Opening and closing DOS files.
 #include "dos/files.h"
+#include "dos/printer.h"
+#include "dos/resolve.h"
+#include "dos/textstream.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dos/drivemap.h"
 #include "dos/hostfile.h"
 
 namespace {

@@ -1,4 +1,7 @@
+#include "dos/drives.h"
 #include "dos/files.h"
+#include "dos/resolve.h"
+#include "dos/tempfile.h"
 #include "testsupport/tempdrive.h"
 
 #include <gtest/gtest.h>

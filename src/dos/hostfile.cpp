@@ -17,14 +17,14 @@ int blocking(int fd) {
     return fd;
 }
 
-int refuse(int fd, int error) {
+int close_with_error(int fd, int error) {
     close(fd);
     errno = error;
     return -1;
 }
 
 FILE* refused(int fd, int error) {
-    refuse(fd, error);
+    close_with_error(fd, error);
     return nullptr;
 }
 
@@ -66,9 +66,9 @@ int host_openwrite(const std::string& path, int flags) {
     int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0) return refuse(fd, errno);
-    if (S_ISBLK(st.st_mode)) return refuse(fd, ENOTSUP);
-    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) return refuse(fd, ENXIO);
+    if (fstat(fd, &st) != 0) return close_with_error(fd, errno);
+    if (S_ISBLK(st.st_mode)) return close_with_error(fd, ENOTSUP);
+    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) return close_with_error(fd, ENXIO);
     return blocking(fd);
 }
 

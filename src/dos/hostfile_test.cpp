@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dos/files.h"
+#include "dos/tempfile.h"
 #include "testsupport/tempdrive.h"
 
 namespace fs = std::filesystem;

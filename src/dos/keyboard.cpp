@@ -1,3 +1,4 @@
+#include "dos/hooks.h"
 #include "dos/keyboard.h"
 
 #include <poll.h>
@@ -122,7 +123,7 @@ void show_size_notice() {
 
 // While the terminal is too small, a notice in place of the screen; keys
 // typed meanwhile go, but Ctrl-Q ends the program as the end of input does.
-void wait_for_room() {
+void wait_for_screen_room() {
     unsigned seen = term_changes();
     if (queue_only || !term_too_small()) return;
     show_size_notice();
@@ -145,7 +146,7 @@ void wait_for_room() {
 // direct video; with `stop_on_change` it then returns false.
 bool wait_key(unsigned* seen, bool stop_on_change) {
     for (;;) {
-        wait_for_room();
+        wait_for_screen_room();
         if (term_changes() != *seen) {
             *seen = term_changes();
             video_redraw();

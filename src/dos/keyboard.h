@@ -17,11 +17,6 @@ void dos_flushkb();  // function 0Ch: discards the keys typed ahead at a
 // caller redraws.
 bool dos_waitkey();
 
-// The Ctrl-Break handler (interrupt 23h); SIGINT calls it too.
-void dos_setbreak(void (*handler)());
-// What happens when a key read waits at the end of standard input; the
-// handler must not return. The input status answers "no key" there.
-void dos_setinputend(void (*handler)());
 // True while standard input may still bring keys (it has not ended, and
 // tests do not feed the keys themselves): a wait may watch it.
 bool kbd_input_open();

@@ -1,3 +1,4 @@
+#include "dos/hooks.h"
 #include "dos/keyboard.h"
 
 #include <gtest/gtest.h>

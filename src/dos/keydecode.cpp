@@ -63,7 +63,7 @@ bool is_final(char c) { return c >= 0x40 && c <= 0x7e; }
 // The number the parameters from `i` start with. Key numbers have two
 // digits at most; a longer run is no key's number and counts as 0 (none),
 // however long it is.
-int leading_number(const std::string& b, size_t i) {
+int sequence_number(const std::string& b, size_t i) {
     constexpr int kLargest = 99;
     int n = 0;
     for (; i < b.size() && n <= kLargest && std::isdigit(static_cast<unsigned char>(b[i])); ++i) {
@@ -92,7 +92,7 @@ size_t decode_csi(const std::string& b, bool complete, std::string& keys) {
     size_t i = skip_parameters(b, 2);
     if (i >= b.size()) return complete ? b.size() : 0;
     if (!is_final(b[i])) return i;
-    int first = leading_number(b, 2);
+    int first = sequence_number(b, 2);
     int scan = b[i] == '~' ? scan_of_tilde(first) : scan_of_final(b[i]);
     if (scan != 0) extended(keys, scan);
     return i + 1;

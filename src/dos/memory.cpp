@@ -16,7 +16,7 @@ constexpr uint64_t kMaxReported = 0x7fffffff;
 
 bool budget_known = false;
 uint64_t budget = 0;
-uint64_t held = 0;
+uint64_t core_held = 0;
 
 uint64_t machine_budget() {
     if (const char* env = std::getenv("TALBRICK_CORE")) {
@@ -44,24 +44,24 @@ void core_setbudget(uint64_t bytes) {
 }
 
 void* core_alloc(size_t n) {
-    uint64_t left = current_budget() > held ? current_budget() - held : 0;
+    uint64_t left = current_budget() > core_held ? current_budget() - core_held : 0;
     if (n > left) return nullptr;
     void* raw = std::calloc(1, sizeof(BlockHeader) + n);
     if (raw == nullptr) return nullptr;
     static_cast<BlockHeader*>(raw)->size = n;
-    held += n;
+    core_held += n;
     return static_cast<BlockHeader*>(raw) + 1;
 }
 
 void core_free(void* p) {
     if (p == nullptr) return;
     BlockHeader* header = static_cast<BlockHeader*>(p) - 1;
-    held -= header->size;
+    core_held -= header->size;
     std::free(header);
 }
 
 uint32_t coreleft() {
-    uint64_t left = current_budget() > held ? current_budget() - held : 0;
+    uint64_t left = current_budget() > core_held ? current_budget() - core_held : 0;
     return static_cast<uint32_t>(left > kMaxReported ? kMaxReported : left);
 }
 

@@ -13,9 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "dos/drivemap.h"
-#include "dos/files.h"
 #include "dos/hostfile.h"
+#include "dos/printer.h"
+#include "dos/prncode.h"
+#include "dos/prncommand.h"
+#include "dos/textstream.h"
 
 namespace {
 

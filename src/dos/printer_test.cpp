@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "dos/files.h"
-#include "dos/keyboard.h"
+#include "dos/hooks.h"
+#include "dos/printer.h"
+#include "dos/prncode.h"
 #include "testsupport/tempdrive.h"
 
 namespace fs = std::filesystem;

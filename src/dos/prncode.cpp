@@ -8,9 +8,8 @@
 #include <string>
 
 #include "dos/cp437.h"
-#include "dos/drivemap.h"
-#include "dos/files.h"
 #include "dos/funcstream.h"
+#include "dos/prncode.h"
 
 namespace {
 

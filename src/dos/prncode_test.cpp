@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dos/files.h"
+#include "dos/prncode.h"
 #include "testsupport/tempdrive.h"
 
 namespace {

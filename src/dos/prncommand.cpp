@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dos/drivemap.h"
-#include "dos/files.h"
 #include "dos/keyboard.h"
+#include "dos/prncommand.h"
+#include "dos/prnpipe.h"
 #include "dos/terminal.h"
 
 namespace {

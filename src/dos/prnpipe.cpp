@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "dos/drivemap.h"
-#include "dos/files.h"
+#include "dos/hooks.h"
 #include "dos/keyboard.h"
+#include "dos/prncode.h"
+#include "dos/prncommand.h"
+#include "dos/prnpipe.h"
 #include "dos/terminal.h"
 
 namespace {
@@ -26,7 +28,7 @@ bool (*stalled)() = nullptr;
 
 // Waits until the pipe takes more: true. While it waits, every key and
 // every signal lets `stalled` ask the user; false once they gave up.
-bool wait_for_room(int fd) {
+bool pipe_wait_for_room(int fd) {
     sigset_t interrupt, old;
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
@@ -55,7 +57,7 @@ bool room_before(int fd, Clock::time_point deadline) {
 // The pipe took no more for now: true to try again, false to drop the
 // rest. Given up, only control bytes are still sent, within a second.
 bool wait_or_drop(int fd, std::optional<Clock::time_point>* deadline) {
-    if (!printer_given_up() && wait_for_room(fd)) return true;
+    if (!printer_given_up() && pipe_wait_for_room(fd)) return true;
     if (!control_bytes_now()) return false;
     if (!*deadline) *deadline = Clock::now() + kGrace;
     return room_before(fd, **deadline);
@@ -63,7 +65,7 @@ bool wait_or_drop(int fd, std::optional<Clock::time_point>* deadline) {
 
 // The bytes written, or dropped once the output was given up; fewer only
 // when the pipe failed (errno says why).
-size_t write_all(int fd, const char* bytes, size_t n) {
+size_t pipe_write_all(int fd, const char* bytes, size_t n) {
     std::optional<Clock::time_point> deadline;
     size_t done = 0;
     while (done < n) {
@@ -87,7 +89,7 @@ size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
     sigemptyset(&sigpipe);
     sigaddset(&sigpipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &sigpipe, &old);
-    size_t done = write_all(fileno(pipe), bytes, n);
+    size_t done = pipe_write_all(fileno(pipe), bytes, n);
     if (done < n && errno == EPIPE && !sigismember(&old, SIGPIPE)) {
         // Take the signal that the broken pipe raised while it was held.
         const struct timespec now{};

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dos/drivemap.h"
-#include "dos/files.h"
+#include "dos/drives.h"
+#include "dos/resolve.h"
 
 namespace {
 

@@ -14,22 +14,22 @@
 #include <cstring>
 #include <string_view>
 
-#include "dos/ending.h"
-#include "dos/files.h"
 #include "dos/hostfile.h"
+#include "dos/resolve.h"
+#include "dos/tempfile.h"
 
 namespace {
 
 constexpr char kUnique[] = "XXXXXX";   // what mkstemp fills in
 
 // The temporary file being written, for the handlers of ending signals.
-char pending[PATH_MAX];
+char pending_temp[PATH_MAX];
 
 void remember(const std::string& path) {
-    if (path.size() < sizeof pending) std::memcpy(pending, path.c_str(), path.size() + 1);
+    if (path.size() < sizeof pending_temp) std::memcpy(pending_temp, path.c_str(), path.size() + 1);
 }
 
-void forget() { pending[0] = '\0'; }
+void forget() { pending_temp[0] = '\0'; }
 
 // The file a name stands for: through a symbolic link to the file itself.
 std::string real_target(const std::string& path) {
@@ -129,7 +129,7 @@ void remove_temporary(const std::string& path) {
 }  // namespace
 
 void temp_remove_pending() {
-    if (pending[0] != '\0') unlink(pending);
+    if (pending_temp[0] != '\0') unlink(pending_temp);
 }
 
 int dos_tempcreate(const char* name, DosTempFile* t) {

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "dos/ending.h"
-#include "dos/files.h"
+#include "dos/resolve.h"
+#include "dos/tempfile.h"
 #include "testsupport/tempdrive.h"
 
 namespace fs = std::filesystem;

@@ -27,12 +27,12 @@ volatile sig_atomic_t changes = 0;
 volatile sig_atomic_t size_stale = true;
 bool discard = false;
 std::string* capture_sink = nullptr;
-std::string pending;
+std::string unsent;
 int size_cols = 0, size_rows = 0;
 int needed_cols = 0, needed_rows = 0;
 bool size_forced = false;
 
-void write_all(const char* p, size_t n) {
+void term_write_all(const char* p, size_t n) {
     while (n > 0) {
         ssize_t done = ::write(STDOUT_FILENO, p, n);
         if (done < 0 && errno == EINTR) continue;
@@ -108,7 +108,7 @@ void read_size() {
 // is still buffered may be in the middle of changing, so it stays).
 void term_give_back() {
     if (have_saved_state && raw_now) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_state);
-    if (isatty(STDOUT_FILENO)) write_all(kPlain, sizeof kPlain - 1);
+    if (isatty(STDOUT_FILENO)) term_write_all(kPlain, sizeof kPlain - 1);
 }
 
 void term_start() {
@@ -135,19 +135,19 @@ void term_resume() {
 
 void term_write(const char* bytes, size_t n) {
     if (discard) return;
-    pending.append(bytes, n);
-    if (pending.size() >= 8192) term_flush();
+    unsent.append(bytes, n);
+    if (unsent.size() >= 8192) term_flush();
 }
 
 void term_flush() {
-    if (pending.empty()) return;
+    if (unsent.empty()) return;
     if (capture_sink != nullptr) {
-        capture_sink->append(pending);
-        pending.clear();
+        capture_sink->append(unsent);
+        unsent.clear();
         return;
     }
-    write_all(pending.data(), pending.size());
-    pending.clear();
+    term_write_all(unsent.data(), unsent.size());
+    unsent.clear();
 }
 
 bool term_size(int* cols, int* rows) {
@@ -180,7 +180,7 @@ unsigned term_changes() { return static_cast<unsigned>(changes); }
 
 void term_discard_output(bool on) {
     discard = on;
-    pending.clear();
+    unsent.clear();
 }
 
 void term_capture_output(std::string* sink) {
@@ -198,7 +198,7 @@ void term_setsize(int cols, int rows) {
 void term_reset() {
     discard = false;
     capture_sink = nullptr;
-    pending.clear();
+    unsent.clear();
     size_forced = false;
     size_stale = true;
     needed_cols = needed_rows = 0;

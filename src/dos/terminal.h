@@ -17,6 +17,9 @@ void term_start();
 void term_restore();
 // Back into raw mode after term_restore (returning from the shell).
 void term_resume();
+// Gives the terminal back as term_start found it; safe in a signal handler
+// (the ending signals call it, ending.h).
+void term_give_back();
 
 // Plain attributes, the cursor home and the whole screen cleared.
 constexpr char kTermClearScreen[] = "\x1b[0m\x1b[H\x1b[2J";

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "dos/drivemap.h"
 #include "dos/funcstream.h"
+#include "dos/prncommand.h"
+#include "dos/prnpipe.h"
+#include "dos/textstream.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "dos/memory.h"
 

@@ -5,15 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/pauses.h"
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/files.h"
 #include "dos/memory.h"
-#include "output/output.h"
+#include "dos/printer.h"
+#include "output/destination.h"
+#include "output/outcheck.h"
+#include "output/reportcheck.h"
 #include "state/configuration.h"
 #include "state/state.h"
+#include "state/target.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/console.h"
 #include "console/screen.h"
 #include "dos/conout.h"
-#include "dos/keyboard.h"
-#include "output/output.h"
+#include "output/destination.h"
+#include "output/reportcheck.h"
+#include "state/target.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
 

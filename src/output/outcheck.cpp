@@ -1,11 +1,13 @@
 // Guards for the name of a new output file.
 #include <cstring>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
+#include "dos/drives.h"
 #include "dos/files.h"
-#include "output/output.h"
+#include "output/outcheck.h"
+#include "output/readychk.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 #include "dos/memory.h"
-#include "output/output.h"
+#include "output/readychk.h"
 #include "state/configuration.h"
 
 namespace {

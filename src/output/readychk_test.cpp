@@ -5,10 +5,10 @@
 #include <string>
 #include <thread>
 
-#include "console/console.h"
+#include "dos/conout.h"
 #include "dos/keyboard.h"
 #include "dos/terminal.h"
-#include "output/output.h"
+#include "output/readychk.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
 

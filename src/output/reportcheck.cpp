@@ -4,15 +4,18 @@
 #include <cstdio>
 #include <string>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/files.h"
+#include "dos/hooks.h"
 #include "dos/keyboard.h"
-#include "output/output.h"
+#include "dos/prncommand.h"
+#include "output/reportcheck.h"
 #include "state/configuration.h"
 #include "state/state.h"
+#include "state/target.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "select/criteria.h"
 #include "select/sortkeys.h"

@@ -1,5 +1,5 @@
 // The profile's control strings on their way to the printer.
-#include "dos/files.h"
+#include "dos/prncode.h"
 #include "reports/profile.h"
 #include "state/target.h"
 

@@ -6,11 +6,10 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
-#include "console/console.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "reports/coverdisk.h"
 #include "reports/geometry.h"
-#include "reports/listing.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
 #include "select/compare.h"

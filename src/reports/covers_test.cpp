@@ -1,7 +1,7 @@
 #include "reports/cover.h"
 
+#include "reports/filelist.h"
 #include "testsupport/labelsfixture.h"
-#include "reports/listing.h"
 
 namespace {
 

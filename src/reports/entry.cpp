@@ -5,7 +5,7 @@
 
 #include "catalogue/access.h"
 #include "reports/datetime.h"
-#include "reports/listing.h"
+#include "reports/filelist.h"
 #include "reports/numtext.h"
 #include "reports/pageimage.h"
 #include "state/configuration.h"

@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "dos/keyboard.h"
+#include "dos/hooks.h"
 #include "reports/datetime.h"
+#include "reports/filelist.h"
 #include "testsupport/listfixture.h"
 
 namespace {

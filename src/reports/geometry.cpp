@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "console/console.h"
-#include "reports/listing.h"
+#include "console/message.h"
+#include "console/position.h"
+#include "reports/filelist.h"
+#include "reports/pageimage.h"
 #include "state/configuration.h"
 
 int setgeometry(uint16_t lines, uint16_t margin, int width, unsigned columns, const WidthSetting& setting) {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/console.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/memory.h"
 #include "reports/labels.h"

@@ -8,11 +8,13 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/records.h"
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/pauses.h"
 #include "console/screen.h"
 #include "dos/keyboard.h"
-#include "output/output.h"
+#include "output/destination.h"
+#include "output/reportcheck.h"
 #include "reports/coverdisk.h"
 #include "reports/labelmake.h"
 #include "reports/profile.h"
@@ -22,6 +24,7 @@
 #include "select/sortkeys.h"
 #include "state/configuration.h"
 #include "state/state.h"
+#include "state/target.h"
 
 namespace {
 
@@ -108,7 +111,7 @@ void printselected() {
 }
 
 // 1 with a message when the profile's value is below what labels need.
-int refuse(const char* field, int least, int value) {
+int refuse_setting(const char* field, int least, int value) {
     if (value >= least) return 0;
     std::snprintf(msgbuf, sizeof msgbuf, "Labels need %s of at least %d, not %d", field, least, value);
     message(msgbuf, 0);
@@ -119,8 +122,8 @@ int refuse(const char* field, int least, int value) {
 
 int labelgeometry() {
     const PrinterProfile& p = profile;
-    if (refuse("label columns", 1, p.labelcolumns) || refuse("label printable length", 3, p.labelprintable) ||
-        refuse("label width", 1, p.labelwidth) || refuse("label length", 1, p.labellength))
+    if (refuse_setting("label columns", 1, p.labelcolumns) || refuse_setting("label printable length", 3, p.labelprintable) ||
+        refuse_setting("label width", 1, p.labelwidth) || refuse_setting("label length", 1, p.labellength))
         return 1;
     labelrow = LabelRow{p.labelcolumns, p.labelwidth, p.labelsep, p.labellength, p.labelprintable, 0, p.labelmargin,
                         0, nullptr};

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "dos/datafiles.h"
+#include "dos/drives.h"
 #include "dos/files.h"
+#include "dos/resolve.h"
 #include "names/paths.h"
-#include "output/output.h"
+#include "output/readychk.h"
 #include "output/textfield.h"
 #include "state/configuration.h"
 

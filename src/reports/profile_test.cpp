@@ -8,6 +8,7 @@
 
 #include "dos/datafiles.h"
 #include "dos/keyboard.h"
+#include "dos/resolve.h"
 #include "testsupport/dialog.h"
 #include "testsupport/tempdrive.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
+#include "console/message.h"
 #include "output/textfield.h"
 #include "reports/profile.h"
 #include "state/configuration.h"

@@ -2,13 +2,15 @@
 // columns, with the checks after every row.
 #include <cstring>
 
-#include "console/console.h"
+#include "console/pauses.h"
+#include "console/position.h"
 #include "console/screen.h"
-#include "output/output.h"
+#include "output/reportcheck.h"
 #include "reports/cover.h"
-#include "reports/listing.h"
+#include "reports/filelist.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
+#include "reports/putpage.h"
 #include "state/configuration.h"
 #include "state/target.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
-#include "console/console.h"
+#include "console/message.h"
 #include "reports/coverdisk.h"
 #include "state/configuration.h"
 

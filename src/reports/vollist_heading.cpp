@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
-#include "console/console.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "names/paths.h"
 #include "reports/datetime.h"

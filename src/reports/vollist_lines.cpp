@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "catalogue/access.h"
-#include "console/console.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "reports/datetime.h"
 

@@ -4,8 +4,8 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "reports/vollist.h"
 #include "select/qsort.h"

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 
 namespace {

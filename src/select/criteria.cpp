@@ -2,7 +2,8 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
-#include "console/console.h"
+#include "console/message.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "names/lists.h"
 

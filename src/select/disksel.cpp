@@ -6,7 +6,7 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
-#include "console/console.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "names/wildmatch.h"
 #include "select/answers.h"

@@ -1,7 +1,7 @@
 #include "select/fileopts.h"
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "names/lists.h"
 #include "select/answers.h"

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "console/console.h"
 #include "console/screen.h"
 #include "select/criteria.h"
 #include "select/fileopts.h"

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
+#include "console/pauses.h"
 #include "state/configuration.h"
 
 namespace {

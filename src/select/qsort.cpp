@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "console/console.h"
+#include "console/message.h"
 
 namespace {
 

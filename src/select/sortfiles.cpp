@@ -2,7 +2,7 @@
 #include "select/sortfiles.h"
 
 #include "catalogue/catalogue.h"
-#include "console/console.h"
+#include "console/position.h"
 #include "console/screen.h"
 #include "select/compare.h"
 #include "select/criteria.h"

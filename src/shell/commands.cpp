@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
-#include "console/console.h"
 #include "console/input.h"
+#include "console/message.h"
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/exec.h"
 #include "dos/memory.h"
-#include "output/output.h"
+#include "output/reportcheck.h"
 #include "state/configuration.h"
 #include "state/state.h"
 

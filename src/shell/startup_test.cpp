@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "dos/files.h"
 #include "testsupport/tempdrive.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 #include "testsupport/dialog.h"
 
 class CatalogueTest : public DialogTest {

@@ -12,6 +12,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "dos/conout.h"
+#include "dos/hooks.h"
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
 #include "dos/memory.h"

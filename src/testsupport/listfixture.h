@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/defaults.h"
-#include "reports/listing.h"
+#include "reports/filelist.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
 #include "select/sortkeys.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "dos/files.h"
+#include "dos/drives.h"
 
 // The bytes of a host file ("" when it cannot be read).
 inline std::string read_host_file(const std::filesystem::path& p) {

@@ -16,7 +16,7 @@
 #include "console/screen.h"
 #include "dos/conout.h"
 #include "dos/datafiles.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
 #include "dos/memory.h"

@@ -12,8 +12,9 @@
 #include <new>
 
 #include "dos/clock.h"
-#include "dos/files.h"
+#include "dos/drives.h"
 #include "dos/memory.h"
+#include "dos/resolve.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/database.h"
@@ -101,8 +102,7 @@ std::string targetpath(const std::string& name, bool existing) {
 
 void run(bool add, const std::vector<std::string>& args) {
     // Host paths stand for themselves: drive C is the root of the host.
-    setenv("TALBRICK_DRIVES", "C=/", 1);
-    dos_resetdrives();
+    dos_setdrivemap("C=/");
     core_setbudget(uint64_t{1} << 32);
     const std::string& name = args[1];
     std::string path = targetpath(name, add);

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "dos/files.h"
 #include "dos/hostfile.h"
+#include "dos/tempfile.h"
 
 namespace mkcat {
 

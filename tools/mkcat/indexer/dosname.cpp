@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dos/cp437.h"
-#include "dos/files.h"
+#include "dos/resolve.h"
 
 namespace mkcat {
 

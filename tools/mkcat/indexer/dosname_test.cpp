@@ -1,5 +1,6 @@
 // Host names of today in a catalogue: the PC character set, upper-cased as
 // DOS does, ASCII in subdirectory names, each replacement a warning.
+#include "dos/resolve.h"
 #include "testsupport/indexfixture.h"
 
 namespace {

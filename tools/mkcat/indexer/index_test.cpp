@@ -1,3 +1,4 @@
+#include "dos/resolve.h"
 #include "testsupport/indexfixture.h"
 
 namespace {

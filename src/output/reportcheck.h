@@ -1,18 +1,7 @@
-// Where a report goes: the destination dialog, drive readiness, output
-// file protection and the checks after each written line.
+// What every report does around its stream: after each line, a write error
+// ends the report and a Ctrl-Break asks whether to stop; at the end the
+// stream is closed.
 #pragma once
-
-#include "state/target.h"
-
-// Asks where the report goes, adjusts the page geometry and opens outfp.
-// 0 when the stream is open, 1 when cancelled or failed (message shown).
-int opendest(int force_screen, int screen_page, int allow_export);
-// 0 when the name may be used for a new output file, 1 when not.
-int outcheck(const char* name);
-// 1 (with its message) when the name holds a blank, else 0.
-int blankname(const char* name);
-// 0 when the drive of the name can be read, 1 when the user gave up.
-int readychk(const char* name);
 
 // What reportcheck found after a written line.
 constexpr int kReportGoOn = 0;

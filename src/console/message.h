@@ -1,5 +1,4 @@
-// Console helpers above the screen driver: lines, positions, the bell,
-// numbers, messages and the fixed pauses.
+// Messages, lines of text and right-aligned numbers on the console.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +9,6 @@ constexpr int kMsgNoBeep = 2;
 constexpr int kMsgNoWait = 4;    // no " - hit any key", no key wait
 constexpr int kMsgSameLine = 8;  // no new line first (without kMsgStatus)
 
-void newline(int flag);
-void linestart();
-void gotoxy(int col, int row, int flag);
-void beep();
 void message(const char* text, int flags);
 // A line of advice under the message before it: on a new line, in the
 // normal colours, the text as it stands (no highlight codes); no wait.
@@ -23,7 +18,3 @@ void putplainline(const char* text);
 int putlong(int32_t value, int width, int flag);
 int putint(int16_t value, int width, int flag);
 void putline(const char* text, int flag);
-void readyprinter();
-void more();
-void menuwait();
-void what();

@@ -1,0 +1,33 @@
+// A file replaced safely: the new contents go to a temporary file in the
+// same folder, which takes the file's place only once it is complete. Only
+// a regular file is replaced: a character device, or a FIFO that a reader
+// holds open, is written in place (`path` empty).
+//
+// The temporary file is ".<name>.<pid>.XXXXXX" beside the target, removed
+// on every way out, ending signals included; those that a process killed
+// outright left beside the target are removed first, once it has ended.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct DosTempFile {
+    FILE* fp;             // binary writing
+    std::string path;     // host path of the temporary file
+    std::string target;   // host path of the file it will replace
+};
+// 0 with t->fp open; 1 (errno set) when the folder cannot take a new file,
+// an existing file of that name cannot be written, or the name is a FIFO
+// without a reader, a socket or a block device (hostfile.h).
+int dos_tempcreate(const char* name, DosTempFile* t);
+// The same for a host path.
+int host_tempcreate(const std::string& path, DosTempFile* t);
+// Closes the stream and puts the file in place; 0 on success. On failure
+// the temporary file is removed and the old file stays as it was.
+int dos_tempcommit(DosTempFile* t);
+// Closes and removes the temporary file.
+void dos_tempdiscard(DosTempFile* t);
+
+// Removes the temporary file being written, if any; safe in a signal
+// handler (the ending signals call it, ending.h).
+void temp_remove_pending();
