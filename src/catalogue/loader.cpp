@@ -8,6 +8,7 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/dbread.h"
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"

@@ -1,4 +1,4 @@
-// The configuration file.
+// The configuration file: read (getconf.cpp) and written (putconf.cpp).
 #pragma once
 
 // 0 when the named file was read completely, 1 otherwise.

@@ -1,5 +1,6 @@
-// The pieces of the configuration review: the display of the settings in
-// force and the questions that change them.
+// The pieces of the configuration review, a family of three sources: the
+// display of the settings in force (display.cpp), the questions that change
+// them (questions.cpp) and the screen I/O method (screenio.cpp).
 #pragma once
 
 #include <cstdint>

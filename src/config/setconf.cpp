@@ -11,6 +11,7 @@
 #include "config/defaults.h"
 #include "config/limits.h"
 #include "config/review.h"
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"

@@ -1,6 +1,7 @@
 // One line of text input with Backspace, ESC and Alt+letter categories.
 #include <cstring>
 
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"

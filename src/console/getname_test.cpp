@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/getname.h"
 #include "state/categories.h"
 #include "testsupport/dialog.h"
 

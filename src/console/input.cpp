@@ -1,4 +1,5 @@
 // Command keys, Y/N answers, raw keys, numbers and the raw/cooked switch.
+#include "console/getname.h"
 #include "console/input.h"
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
-// Keyboard input: command keys, Y/N answers, raw keys, line and number
-// input, and the console's raw/cooked switch.
+// Keyboard input: command keys, Y/N answers, raw keys, number input (line
+// input is getname.h)
+// and the console's raw/cooked switch.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,6 @@ int getkey();
 int yesno(int def);        // def 1 = Y, 0 = N, anything else = no default
 int rawkey();              // places the cursor, reads a key: character, or
                            // scan code * 256 for extended keys
-CoreStr getname(int capacity, int upper);
 int32_t getnumber(int32_t def);
 void consolemode(int mode);   // 0 cooked, 1 raw, 2 restore
 

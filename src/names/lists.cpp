@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/screen.h"

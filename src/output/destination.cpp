@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/pauses.h"

@@ -5,6 +5,7 @@
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/screen.h"

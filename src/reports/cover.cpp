@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "console/message.h"
 #include "console/screen.h"
+#include "reports/control.h"
 #include "reports/coverdisk.h"
 #include "reports/geometry.h"
 #include "reports/pageimage.h"

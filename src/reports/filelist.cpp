@@ -10,6 +10,7 @@
 #include "output/destination.h"
 #include "output/reportcheck.h"
 #include "reports/backups.h"
+#include "reports/control.h"
 #include "reports/cover.h"
 #include "reports/coverdisk.h"
 #include "reports/entry.h"

@@ -8,7 +8,7 @@
 #include "reports/coverdisk.h"
 #include "reports/datetime.h"
 #include "reports/labelmake.h"
-#include "reports/labels.h"
+#include "reports/labelrow.h"
 #include "reports/profile.h"
 #include "select/criteria.h"
 #include "state/configuration.h"

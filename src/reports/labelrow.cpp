@@ -5,7 +5,7 @@
 #include "console/position.h"
 #include "console/screen.h"
 #include "dos/memory.h"
-#include "reports/labels.h"
+#include "reports/labelrow.h"
 
 LabelRow labelrow;
 

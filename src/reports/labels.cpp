@@ -1,5 +1,9 @@
 // printlabels: the menu's L command, from the profile to the last row.
+#include "console/input.h"
+#include "reports/control.h"
+#include "reports/labelrow.h"
 #include "reports/labels.h"
+#include "reports/profile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +12,6 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/records.h"
-#include "console/input.h"
 #include "console/message.h"
 #include "console/pauses.h"
 #include "console/screen.h"
@@ -17,7 +20,6 @@
 #include "output/reportcheck.h"
 #include "reports/coverdisk.h"
 #include "reports/labelmake.h"
-#include "reports/profile.h"
 #include "select/criteria.h"
 #include "select/disksel.h"
 #include "select/sortfiles.h"

@@ -1,7 +1,10 @@
 // getprinter: the profile file's name, its drive and the read of every
 // field in file order. The default name that is not where the user works
 // is read from the installed data folder.
+#include "console/getname.h"
+#include "console/input.h"
 #include "reports/profile.h"
+#include "reports/profilefield.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"
 #include "console/screen.h"

@@ -35,19 +35,6 @@ extern PrinterProfile profile;
 // drive and reads every field. 0 when loaded, 1 when cancelled or failed
 // (message shown); the loaded flag is set only when all fields were read.
 int getprinter();
-// Reads one field (label line, value line) into `field`: a byte when
-// capacity is 1, else a control string of up to capacity bytes. 0, or 1
-// with "Error reading <name> field from printer config file" shown.
-int getfield(FILE* fp, uint8_t* field, int capacity, const char* name);
-// Stores a value line: numbers separated by commas and blanks, each kept
-// as its low 8 bits; a token without a number ends the list.
-void parsevalues(const char* line, uint8_t* field, int capacity);
-
-// True when the cover page advance is the single byte 0: printed pages
-// after the first wait for "Ready printer".
-bool pauseadvance();
-// Sends a control string to the report stream.
-void putcontrol(const uint8_t* string);
 
 // Tests: the empty profile of program start.
 void resetprofile();

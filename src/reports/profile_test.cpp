@@ -1,4 +1,6 @@
+#include "reports/control.h"
 #include "reports/profile.h"
+#include "reports/profilefield.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -5,7 +5,7 @@
 
 #include "console/message.h"
 #include "output/textfield.h"
-#include "reports/profile.h"
+#include "reports/profilefield.h"
 #include "state/configuration.h"
 
 namespace {

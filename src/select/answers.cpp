@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"

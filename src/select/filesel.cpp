@@ -1,6 +1,7 @@
 // The file selection dialog: the option line, then each option's question
 // in the order typed, then the predicate over every file.
 #include "select/filesel.h"
+#include "select/rejectfile.h"
 
 #include <cstring>
 

@@ -1,4 +1,5 @@
-// File selection: the dialog of the fifteen criteria and its predicate.
+// File selection: the dialog of the fifteen criteria (the predicate is in
+// rejectfile.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,3 @@
 // failed, was aborted or selected nothing.
 int selectfiles();
 
-// 1 when file i (below nf) is left out by the current criteria, 0 when it
-// stays.
-int rejectfile(uint16_t i);

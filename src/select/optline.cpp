@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/pauses.h"

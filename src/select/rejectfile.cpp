@@ -1,7 +1,7 @@
 // The file selection predicate: options 1 to 10 keep only what passes,
 // options 11 to 15 leave out what matches; the first test that leaves the
 // file out decides.
-#include "select/filesel.h"
+#include "select/rejectfile.h"
 
 #include <cstring>
 

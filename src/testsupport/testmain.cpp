@@ -22,7 +22,7 @@
 #include "dos/memory.h"
 #include "dos/terminal.h"
 #include "dos/video.h"
-#include "reports/labels.h"
+#include "reports/labelrow.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
 #include "reports/vollist.h"
