@@ -32,7 +32,8 @@ dosfstools:mkfs.fat
 mtools:mcopy
 man-db:man
 xorriso:xorriso
-poppler-utils:pdftotext"
+poppler-utils:pdftotext
+clang-format-14:clang-format-14"
 bench="libbenchmark-dev:/usr/include/benchmark/benchmark.h"
 
 # mkfs.fat lives in sbin, which a user's PATH may leave out.
