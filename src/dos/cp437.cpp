@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "dos/utf8.h"
+
 namespace {
 
 // Characters 80h-FFh of the PC character set.
@@ -59,21 +61,9 @@ const char* cp437_shown(unsigned char c, bool utf8) {
     return itself[c].data();
 }
 
-namespace {
-
-char32_t decode_utf8(const char* s) {
-    auto b = [&](int i) { return static_cast<unsigned char>(s[i]); };
-    if (b(0) < 0x80) return b(0);
-    if (b(0) < 0xE0) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    if (b(0) < 0xF0) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-}
-
-}  // namespace
-
 int cp437_from_unicode(char32_t cp) {
     for (int c = 0x80; c <= 0xFF; ++c) {
-        if (decode_utf8(cp437_utf8(static_cast<unsigned char>(c))) == cp) return c;
+        if (utf8_decode(cp437_utf8(static_cast<unsigned char>(c))).code == cp) return c;
     }
     return -1;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dos/cp437.h"
+#include "dos/utf8.h"
 
 namespace {
 
@@ -129,26 +130,13 @@ size_t decode_escape(const std::string& b, bool complete, std::string& keys) {
     return 1;
 }
 
-size_t utf8_length(unsigned char lead) {
-    if (lead >= 0xf0) return 4;
-    if (lead >= 0xe0) return 3;
-    if (lead >= 0xc0) return 2;
-    return 1;
-}
-
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
-
 size_t decode_utf8(const std::string& b, bool complete, std::string& keys) {
-    size_t n = utf8_length(static_cast<unsigned char>(b[0]));
+    Utf8Char c = utf8_decode(b);
+    if (c.status == Utf8Status::incomplete && !complete) return 0;
+    int pc = c.status == Utf8Status::ok ? cp437_from_unicode(c.code) : -1;
+    if (pc >= 0) keys.push_back(static_cast<char>(pc));
     // A broken sequence drops only its own bytes, never the keys after it.
-    for (size_t i = 1; i < n && i < b.size(); ++i) {
-        if (!is_continuation(b[i])) return i;
-    }
-    if (b.size() < n) return complete ? b.size() : 0;
-    char32_t cp = static_cast<unsigned char>(b[0]) & (0x7f >> n);
-    for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(b[i]) & 0x3f);
-    if (int pc = cp437_from_unicode(cp); pc >= 0) keys.push_back(static_cast<char>(pc));
-    return n;
+    return c.length;
 }
 
 }  // namespace

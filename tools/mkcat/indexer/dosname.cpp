@@ -8,6 +8,7 @@
 
 #include "dos/cp437.h"
 #include "dos/resolve.h"
+#include "dos/utf8.h"
 
 namespace mkcat {
 
@@ -68,15 +69,10 @@ struct Character {
 
 // The character at `at`, which moves past it.
 Character decode(std::string_view s, size_t& at) {
-    auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-    uint8_t lead = byte(at);
-    size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
-    bool whole = length != 0 && at + length <= s.size();
-    for (size_t i = 1; whole && i < length; ++i) whole = (byte(at + i) & 0xc0) == 0x80;
-    if (!whole) return Character{lead, true, s.substr(at++, 1)};
-    Character c{length == 1 ? lead : static_cast<char32_t>(lead & (0x7f >> length)), false, s.substr(at, length)};
-    for (size_t i = 1; i < length; ++i) c.code = c.code << 6 | (byte(at + i) & 0x3f);
-    at += length;
+    Utf8Char u = utf8_decode(s.substr(at));
+    if (u.status != Utf8Status::ok) return Character{static_cast<uint8_t>(s[at]), true, s.substr(at++, 1)};
+    Character c{u.code, false, s.substr(at, u.length)};
+    at += u.length;
     return c;
 }
 

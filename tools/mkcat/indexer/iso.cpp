@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "dos/utf8.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
@@ -29,20 +30,22 @@ constexpr size_t kFirstDescriptor = 16;
 constexpr size_t kIdAt = 40, kIdBytes = 32, kEscapesAt = 88;
 constexpr uint8_t kPrimary = 1, kSupplementary = 2, kTerminator = 255;
 
-// The UCS-2 (big-endian) volume identifier of a Joliet descriptor as
-// UTF-8.
-std::string fromucs2(std::string_view id) {
+bool high_surrogate(char32_t unit) { return unit >= 0xd800 && unit < 0xdc00; }
+bool low_surrogate(char32_t unit) { return unit >= 0xdc00 && unit < 0xe000; }
+
+// The UTF-16 (big-endian) volume identifier of a Joliet descriptor as
+// UTF-8: a surrogate pair is one character, a lone surrogate is written
+// as the replacement character.
+std::string fromutf16(std::string_view id) {
+    auto unit = [&](size_t i) { return char32_t{static_cast<uint8_t>(id[i])} << 8 | static_cast<uint8_t>(id[i + 1]); };
     std::string out;
     for (size_t i = 0; i + 1 < id.size(); i += 2) {
-        unsigned c = static_cast<uint8_t>(id[i]) << 8 | static_cast<uint8_t>(id[i + 1]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += {static_cast<char>(0xc0 | c >> 6), static_cast<char>(0x80 | (c & 0x3f))};
-        } else {
-            out += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
-                    static_cast<char>(0x80 | (c & 0x3f))};
+        char32_t c = unit(i);
+        if (high_surrogate(c) && i + 3 < id.size() && low_surrogate(unit(i + 2))) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (unit(i + 2) - 0xdc00);
+            i += 2;
         }
+        utf8_append(out, c);
     }
     return out;
 }
@@ -62,7 +65,7 @@ std::string volumeid(const std::string& path) {
         uint8_t type = static_cast<uint8_t>(d[0]);
         if (type == kTerminator) break;
         if (type == kPrimary) primary = d.substr(kIdAt, kIdBytes);
-        if (type == kSupplementary && joliet(d)) supplementary = fromucs2(d.substr(kIdAt, kIdBytes));
+        if (type == kSupplementary && joliet(d)) supplementary = fromutf16(d.substr(kIdAt, kIdBytes));
     }
     std::string id = supplementary.empty() ? primary : supplementary;
     size_t end = id.find_last_not_of(std::string(" \0", 2));

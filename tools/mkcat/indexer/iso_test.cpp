@@ -47,6 +47,20 @@ class MkcatIso : public IndexTest {
         putbytes(name, img);
     }
 
+    // The volume identifier of the Joliet descriptor replaced by UTF-16
+    // (big-endian) units, padded with blanks.
+    void jolietid(const std::string& name, const std::u16string& id) const {
+        std::string img = bytes(name);
+        size_t at = 16 * 2048;
+        while (at < img.size() && img[at] != '\2') at += 2048;
+        ASSERT_LT(at, img.size()) << "no Joliet descriptor";
+        std::string field;
+        for (char16_t unit : id) field += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xff)};
+        while (field.size() < 32) field += {'\0', ' '};
+        img.replace(at + 40, 32, field);
+        putbytes(name, img);
+    }
+
     Run index(const std::string& sources) const {
         return shell("cd '" + dir + "' && TZ='CET-1CEST,M3.5.0,M10.5.0/3' '" + MKCAT_PATH + "' index OUT.DIR " +
                      sources);
@@ -82,6 +96,31 @@ TEST_F(MkcatIso, JolietAndRockRidgeImagesAndPlainOnesGiveLabelsFoldersFilesAndMe
                           " N\n0 \\\n0 \\GAMES\n0 \\GAMES\\DEEP FOL\n0 \\UTIL\n0 \\GAMES\n0 \\GAMES\\DEEP_FOL\n0 "
                           "\\UTIL\n" +
                           files(0, "LONG FIL.TEX", "CAF\x90.TXT") + files(1, "LONG_FIL.TEX", "CAF_.TXT"));
+}
+
+// A Joliet label holds UTF-16: a character outside the BMP, written as a
+// surrogate pair, is one character; a lone surrogate is the replacement
+// character.
+TEST_F(MkcatIso, JolietLabelsReadSurrogatePairsAsOneCharacter) {
+    tree();
+    cd("J.ISO", "-J -V JOLIET");
+    struct Case {
+        std::u16string id;
+        std::string label, replaced;
+    };
+    const Case cases[] = {
+        {u"Games \U0001F600!", "GAMES _!", "\xf0\x9f\x98\x80"},
+        {u"A\xd83d!", "A_!", "\xef\xbf\xbd"},   // high surrogate alone
+        {u"A\xde00!", "A_!", "\xef\xbf\xbd"},   // low surrogate alone
+    };
+    for (const Case& c : cases) {
+        jolietid("J.ISO", c.id);
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = index("J.ISO");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.errors, "mkcat: J.ISO: volume label " + c.label + " (" + c.replaced + " as _)\nJ.ISO: " + c.label +
+                                ", 7 files, 3 subdirectories\n");
+    }
 }
 
 // An image of more than 4 GiB is stored capped, with nothing free; what
