@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/members.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mkcat::Medium m;

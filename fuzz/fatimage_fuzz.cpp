@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/image.h"
+#include "mkcat/language/description.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -15,7 +15,8 @@
 #include <string_view>
 
 #include "harness.h"
-#include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/folder.h"
+#include "mkcat/language/description.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <new>
 #include <string_view>
 
-#include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/imd.h"
+#include "mkcat/language/description.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -17,8 +17,16 @@
 #include "dos/resolve.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
+#include "mkcat/indexer/adddisk.h"
 #include "mkcat/indexer/database.h"
 #include "mkcat/indexer/dosname.h"
+#include "mkcat/indexer/folder.h"
+#include "mkcat/indexer/hostfile.h"
+#include "mkcat/indexer/image.h"
+#include "mkcat/indexer/imd.h"
+#include "mkcat/indexer/iso.h"
+#include "mkcat/indexer/medium.h"
+#include "mkcat/language/description.h"
 #include "mkcat/language/dostime.h"
 
 namespace mkcat {

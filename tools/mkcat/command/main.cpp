@@ -11,7 +11,7 @@
 #include "dos/hostfile.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
-#include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/hostfile.h"
 #include "mkcat/language/description.h"
 
 namespace {

@@ -1,8 +1,12 @@
 // mkcat index: a medium becomes a disk entry, its subdirectories and its
 // files, with the members of each archive right after it.
+#include "mkcat/indexer/adddisk.h"
+
 #include "catalogue/records.h"
 #include "mkcat/indexer/database.h"
 #include "mkcat/indexer/dosname.h"
+#include "mkcat/indexer/medium.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -2,6 +2,11 @@
 // (0 ends the archive), the name in 13 bytes ending in NUL, the stored
 // size, date, time and CRC, and (for every method but the first, which
 // stores the member as it is) the original size; the stored bytes follow.
+#include "mkcat/indexer/arc.h"
+
+#include <cstdint>
+
+#include "mkcat/indexer/littleendian.h"
 #include "mkcat/indexer/medium.h"
 
 namespace mkcat {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mkcat/indexer/arc.h"
 #include "mkcat/indexer/medium.h"
 #include "testsupport/indexfixture.h"
 

@@ -8,11 +8,16 @@
 // through the time zone in force, UTC does not. So the archive is listed
 // twice, in two zones an hour apart without summer time: a time that
 // moves with the zone was DOS fields, read back exactly in UTC.
+#include "mkcat/indexer/archive.h"
+
+#include <archive.h>
 #include <archive_entry.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <optional>
 
+#include "mkcat/indexer/hostentry.h"
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
 

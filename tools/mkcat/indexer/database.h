@@ -1,11 +1,10 @@
-// mkcat index and mkcat add: the catalogue that disks are added to.
+// mkcat index and mkcat add: the catalogue that disks are added to, and
+// its limits.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
-#include <vector>
 
-#include "mkcat/indexer/medium.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {
@@ -17,10 +16,5 @@ constexpr size_t kMaxFiles = 65534, kMaxSubdirs = 65534, kMaxDisks = 0x8000;
 // The catalogue in a database file, read by the program's own loader.
 // Throws Error when it cannot be read.
 Catalogue readdatabase(const std::string& path);
-
-// Adds the medium as the catalogue's next disk, indexed on `indexed`.
-// Throws Error, leaving the catalogue as it was, when a disk of the same
-// volume name is there or the catalogue would pass one of its limits.
-void adddisk(Catalogue& cat, const Medium& m, uint16_t indexed);
 
 }  // namespace mkcat

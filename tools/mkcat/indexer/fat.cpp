@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/littleendian.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {

@@ -1,6 +1,8 @@
 // mkcat index of a host directory standing for a disk: the file system's
 // totals, and every file and directory under it, in sorted order. Host
 // names take their DOS form (dosname.h).
+#include "mkcat/indexer/folder.h"
+
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -12,7 +14,11 @@
 #include <set>
 
 #include "mkcat/indexer/dosname.h"
+#include "mkcat/indexer/hostentry.h"
+#include "mkcat/indexer/hostfile.h"
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/members.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -1,6 +1,8 @@
 // mkcat index: the stored names of entries and labels named by a host (a
 // folder's file or subdirectory, a CD's, an archive member), with the
 // warnings of the name rules.
+#include "mkcat/indexer/hostentry.h"
+
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/medium.h"
 

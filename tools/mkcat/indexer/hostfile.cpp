@@ -1,12 +1,14 @@
 // mkcat: whole host files (descriptions, disk images, the archives of a
 // folder), with the real cause when one cannot be read. Opening never
 // waits for a FIFO's writer.
+#include "mkcat/indexer/hostfile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "dos/hostfile.h"
-#include "mkcat/indexer/medium.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

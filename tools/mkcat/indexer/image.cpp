@@ -5,11 +5,16 @@
 // clusters is a loop, which is refused; one that comes to another entry's
 // clusters is cross-linked, which is a warning naming both, and it is not
 // followed from there.
+#include "mkcat/indexer/image.h"
+
 #include <cstdint>
 
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/fat.h"
+#include "mkcat/indexer/littleendian.h"
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/members.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -8,9 +8,14 @@
 // data or, compressed, one byte that fills the sector. The sectors go to
 // their places by cylinder, head and number in a raw image, which the FAT
 // reader reads. Every length is checked against what is left.
+#include "mkcat/indexer/imd.h"
+
+#include <algorithm>
 #include <set>
 
+#include "mkcat/indexer/image.h"
 #include "mkcat/indexer/medium.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -7,6 +7,9 @@
 // so the tree is gathered first and then named in sorted order, as the
 // folders of a host are. It does not report the volume identifier, which
 // is read from the volume descriptors.
+#include "mkcat/indexer/iso.h"
+
+#include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
 
@@ -15,11 +18,15 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "dos/utf8.h"
 #include "mkcat/indexer/dosname.h"
+#include "mkcat/indexer/hostentry.h"
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/members.h"
+#include "mkcat/language/description.h"
 
 namespace mkcat {
 

@@ -1,5 +1,9 @@
 // mkcat index: the archives whose members are catalogued, each by its
 // reader: .ARC by its own, the others through libarchive.
+#include "mkcat/indexer/members.h"
+
+#include "mkcat/indexer/arc.h"
+#include "mkcat/indexer/archive.h"
 #include "mkcat/indexer/medium.h"
 
 namespace mkcat {
