@@ -67,7 +67,7 @@ void tablesfor(const mkcat::Catalogue& cat) {
     if (alloccat() != 0) std::abort();
 }
 
-}  // namespace
+}   // namespace
 
 std::string benchpath(const std::string& name) { return drive().dir + "/" + name; }
 
@@ -103,8 +103,10 @@ size_t usecatalogue(const std::string& name, mkcat::Catalogue (*make)()) {
 }
 
 void useprofile() {
+    // clang-format off
     const char* values[] = {"27,64", "27,64,27,50", "27,64,15,27,48", "27,64", "0", "2", "35", "5", "9", "8",
                             "4", "86", "40", "12", "179", "196", "218", "191", "192", "217"};
+    // clang-format on
     std::string text = "Benchmark profile\n----\nPrinter name\nBench\nLabel id\nFrom the disk library\n";
     for (const char* value : values) text += std::string("field\n") + value + "\n";
     std::ofstream(benchpath("KTZPRINT.DEF"), std::ios::binary) << text;
@@ -146,8 +148,8 @@ void runprogram(const std::vector<std::string>& argv, const std::string& output)
     args.push_back(nullptr);
     pid_t pid;
     int status = 0;
-    bool ran = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0 &&
-               waitpid(pid, &status, 0) == pid;
+    bool ran =
+        posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0 && waitpid(pid, &status, 0) == pid;
     posix_spawn_file_actions_destroy(&actions);
     if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 }

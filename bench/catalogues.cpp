@@ -17,7 +17,8 @@ mkcat::Catalogue largestcatalogue() {
     for (uint16_t d = 0; d < kDisks; ++d) {
         cat.disks.push_back({"DISK" + std::to_string(d), 362496, 1024, 60, 3, 0x1221, 'N'});
     }
-    for (uint16_t s = 1; s < kDirs; ++s) cat.dirs.push_back({0, "\\SUB" + std::to_string(s % 3) + "\\LEVEL" + std::to_string(s)});
+    for (uint16_t s = 1; s < kDirs; ++s)
+        cat.dirs.push_back({0, "\\SUB" + std::to_string(s % 3) + "\\LEVEL" + std::to_string(s)});
     for (uint32_t i = 0; i < kFiles; ++i) {
         mkcat::File f;
         f.name = "FILE" + std::to_string(i % 10000);

@@ -88,7 +88,8 @@ void listing() {
 void BM_CoversOfOneDiskVersusListing(benchmark::State& state) {
     usecatalogue("ONEROOT.DIR", onerootdisk);
     coverorder();
-    timepaired(state, "covers_ms", [] { return elapsed(covers); }, "listing_ms", [] { return elapsed(listing); });
+    timepaired(
+        state, "covers_ms", [] { return elapsed(covers); }, "listing_ms", [] { return elapsed(listing); });
 }
 BENCHMARK(BM_CoversOfOneDiskVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -105,9 +106,10 @@ void BM_CoversOfManyDisksVersusWrite(benchmark::State& state) {
     coverorder();
     covers();
     written = benchbytes("COVERS.PRN");
-    timepaired(state, "covers_ms", [] { return elapsed(covers); }, "write_ms", [] { return elapsed(samebytes); });
+    timepaired(
+        state, "covers_ms", [] { return elapsed(covers); }, "write_ms", [] { return elapsed(samebytes); });
     state.counters["MB"] = static_cast<double>(written.size()) / 1e6;
 }
 BENCHMARK(BM_CoversOfManyDisksVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -65,14 +65,16 @@ void volumes() {
 
 void BM_LabelsVersusListing(benchmark::State& state) {
     setup();
-    timepaired(state, "labels_ms", [] { return elapsed(labels); }, "listing_ms", [] { return elapsed(listing); });
+    timepaired(
+        state, "labels_ms", [] { return elapsed(labels); }, "listing_ms", [] { return elapsed(listing); });
 }
 BENCHMARK(BM_LabelsVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_VolumeListingVersusListing(benchmark::State& state) {
     setup();
-    timepaired(state, "volumes_ms", [] { return elapsed(volumes); }, "listing_ms", [] { return elapsed(listing); });
+    timepaired(
+        state, "volumes_ms", [] { return elapsed(volumes); }, "listing_ms", [] { return elapsed(listing); });
 }
 BENCHMARK(BM_VolumeListingVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

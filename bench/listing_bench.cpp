@@ -69,7 +69,8 @@ void BM_FourColumnsVersusPr(benchmark::State& state) {
     // The entry lines of the listing, one a line, for pr.
     std::remove(benchpath("LINES.TXT").c_str());
     printreport(kListing, 1, "dLINES.TXT\rn");
-    timepaired(state, "listing_ms", [] { return elapsed(listing4); }, "pr_ms", [] { return elapsed(pr4); });
+    timepaired(
+        state, "listing_ms", [] { return elapsed(listing4); }, "pr_ms", [] { return elapsed(pr4); });
 }
 BENCHMARK(BM_FourColumnsVersusPr)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -90,8 +91,9 @@ void BM_BackupsCheckVersusListing(benchmark::State& state) {
     checkdisk = 0;
     presetbackupkeys();
     qsort(catalogue.worklist, nselected, comparefiles);
-    timepaired(state, "check_ms", [] { return elapsed(backups); }, "listing_ms", [] { return elapsed(samelisting); });
+    timepaired(
+        state, "check_ms", [] { return elapsed(backups); }, "listing_ms", [] { return elapsed(samelisting); });
 }
 BENCHMARK(BM_BackupsCheckVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -39,9 +39,10 @@ void plainread() {
 
 void BM_LoadLargestVersusPlainRead(benchmark::State& state) {
     size_t bytes = usecatalogue(kName, largestcatalogue);
-    timepaired(state, "load_ms", [] { return elapsed(loadonce); }, "read_ms", [] { return elapsed(plainread); });
+    timepaired(
+        state, "load_ms", [] { return elapsed(loadonce); }, "read_ms", [] { return elapsed(plainread); });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_LoadLargestVersusPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

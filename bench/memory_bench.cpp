@@ -81,7 +81,7 @@ BENCHMARK(BM_GrowthOfLargest)->Iterations(5);
 void BM_GrowthOfCommented(benchmark::State& state) { growth(state, "COMMENTED.DIR", commented); }
 BENCHMARK(BM_GrowthOfCommented)->Iterations(5);
 
-}  // namespace
+}   // namespace
 
 int loadresident(int argc, char** argv) {
     if (argc != 7) return 2;

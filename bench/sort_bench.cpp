@@ -78,8 +78,10 @@ void BM_QsortVersusStdSort(benchmark::State& state) {
     sortkeys[1] = {kKeySubdir, 1};
     sortkeys[2] = {kKeyName, 1};
     nsortkeys = 3;
-    timepaired(state, "qsort_ms", [] { return seconds_of(programsort); }, "std_sort_ms", [] { return seconds_of(librarysort); });
+    timepaired(
+        state, "qsort_ms", [] { return seconds_of(programsort); }, "std_sort_ms",
+        [] { return seconds_of(librarysort); });
 }
 BENCHMARK(BM_QsortVersusStdSort)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

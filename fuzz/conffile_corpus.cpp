@@ -32,7 +32,8 @@ void exceptions(std::initializer_list<const char*> specs) {
 // Every category, the other date styles and screen methods, colours, a
 // longer exception list.
 void changed() {
-    for (int i = 0; i < kCategories; ++i) std::snprintf(conf.catstr[i], kCategoryBuf, "Category %c of 22 chars", 'A' + i);
+    for (int i = 0; i < kCategories; ++i)
+        std::snprintf(conf.catstr[i], kCategoryBuf, "Category %c of 22 chars", 'A' + i);
     conf.expert = conf.rawmode = conf.truncate = conf.dupflag = conf.pagepause = 1;
     conf.oneline = conf.prsecs = 0;
     conf.datestyle = 2;
@@ -56,7 +57,7 @@ void write(const std::string& folder, const char* name) {
     std::fclose(fp);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (catalogue.nv == 0) return 0;
     report("\rDLABELS.PRN\rYYN", [] { printlabels(); });
     report("1ydVOLUMES.PRN\r\r", [] { vollist(0); });   // by free space, with comments
-    report("2ye,VOLUMES.EXP\r", [] { vollist(0); });   // by date, exported
+    report("2ye,VOLUMES.EXP\r", [] { vollist(0); });    // by date, exported
     return 0;
 }

@@ -7,13 +7,9 @@
 const FileRecord nofile = {"?", "", 0, 0, 0, 0, 0, 0, 0, kNoText};
 const DiskRecord nodisk = {"?", 0, 0, 0, 0, 0, 0};
 
-const FileRecord& fileat(uint32_t file) {
-    return file < catalogue.nf ? catalogue.files[file] : nofile;
-}
+const FileRecord& fileat(uint32_t file) { return file < catalogue.nf ? catalogue.files[file] : nofile; }
 
-const DiskRecord& diskat(uint32_t disk) {
-    return disk < catalogue.nv ? catalogue.disks[disk] : nodisk;
-}
+const DiskRecord& diskat(uint32_t disk) { return disk < catalogue.nv ? catalogue.disks[disk] : nodisk; }
 
 const char* dirnameat(uint32_t dir) {
     if (dir >= catalogue.ns || catalogue.dirnames[dir] == nullptr) return "?";

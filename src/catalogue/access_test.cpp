@@ -52,8 +52,8 @@ TEST_F(AccessTest, EveryFileReachesItsDiskDirectoryAndContainerOrAPlaceholder) {
         {"IN", "WORK       ", "\\UTIL", 1},
         {"FARDISK", "?", "\\", kNoIndex},
         {"FARDIR", "GAMES      ", "?", kNoIndex},
-        {"LOST", "GAMES      ", "?", kNoIndex},    // container 7 is past the files
-        {"ODD", "GAMES      ", "?", 5},            // its container's dir is a file index
+        {"LOST", "GAMES      ", "?", kNoIndex},   // container 7 is past the files
+        {"ODD", "GAMES      ", "?", 5},           // its container's dir is a file index
     };
     for (uint32_t i = 0; i < 7; ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -91,4 +91,4 @@ TEST_F(AccessTest, TheEmptyCatalogueHasOnlyRoot) {
     EXPECT_EQ(&diskat(0), &nodisk);
 }
 
-}  // namespace
+}   // namespace

@@ -45,7 +45,7 @@ void releasetables() {
     release(c.disks);
 }
 
-}  // namespace
+}   // namespace
 
 void freecat() {
     bool announce = catalogue.nv > 0;
@@ -74,9 +74,8 @@ void resetcat() {
 
 int alloccat() {
     Catalogue& c = catalogue;
-    bool ok = obtain(c.files, conf.maxnf) && obtain(c.worklist, conf.maxnf) &&
-              obtain(c.dirnames, conf.maxns) && obtain(c.diraux, conf.maxns) &&
-              obtain(c.disks, conf.maxnv) && conf.maxns > 0;
+    bool ok = obtain(c.files, conf.maxnf) && obtain(c.worklist, conf.maxnf) && obtain(c.dirnames, conf.maxns) &&
+              obtain(c.diraux, conf.maxns) && obtain(c.disks, conf.maxnv) && conf.maxns > 0;
     c.nv = c.ns = c.nf = 0;
     if (ok && emptycat() == 0) return 0;
     releasetables();

@@ -12,12 +12,12 @@
 
 struct Catalogue {
     uint16_t nv, ns, nf;
-    DiskRecord* disks;     // maxnv entries
-    FileRecord* files;     // maxnf entries
-    const char** dirnames; // maxns names in the text store; entry 0 is the root
-    uint16_t* diraux;      // maxns values kept for the indexing program
-    uint16_t* worklist;    // maxnf file indices: the selection in print order
-    uint16_t loaded;       // a database was loaded successfully
+    DiskRecord* disks;       // maxnv entries
+    FileRecord* files;       // maxnf entries
+    const char** dirnames;   // maxns names in the text store; entry 0 is the root
+    uint16_t* diraux;        // maxns values kept for the indexing program
+    uint16_t* worklist;      // maxnf file indices: the selection in print order
+    uint16_t loaded;         // a database was loaded successfully
 };
 
 extern Catalogue catalogue;

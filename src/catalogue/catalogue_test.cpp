@@ -15,8 +15,8 @@ class CatalogueTablesTest : public DialogTest {
         conf.maxns = 9;
     }
     static uint64_t table_bytes() {
-        return sizeof(FileRecord) * conf.maxnf + 2u * conf.maxnf + sizeof(char*) * conf.maxns +
-               2u * conf.maxns + sizeof(DiskRecord) * conf.maxnv;
+        return sizeof(FileRecord) * conf.maxnf + 2u * conf.maxnf + sizeof(char*) * conf.maxns + 2u * conf.maxns +
+               sizeof(DiskRecord) * conf.maxnv;
     }
     static bool no_tables() {
         const Catalogue& c = catalogue;
@@ -92,4 +92,4 @@ TEST_F(FreecatTest, AnnouncesTheReleaseOfALoadedCatalogue) {
     EXPECT_EQ(coreleft(), uint64_t{1} << 30);
 }
 
-}  // namespace
+}   // namespace

@@ -88,9 +88,7 @@ LoadResult readtexts(DbStream& s, FileRecord& f, bool format1) {
 }
 
 // Tables that are not held have room for nothing.
-bool fits(uint16_t count, uint16_t limit) {
-    return catalogue.files != nullptr && count <= limit;
-}
+bool fits(uint16_t count, uint16_t limit) { return catalogue.files != nullptr && count <= limit; }
 
 LoadResult readheader(DbStream& s, LoadState& st, bool& format1) {
     char text[9];
@@ -164,7 +162,7 @@ LoadResult readdirs(DbStream& s, LoadState& st) {
     return LoadResult::loaded;
 }
 
-}  // namespace
+}   // namespace
 
 LoadResult readcatalogue(DbStream& s, LoadState& st) {
     Catalogue& c = catalogue;

@@ -52,7 +52,7 @@ size_t copyfield(const uint8_t* p, char* to, size_t n, size_t at, size_t& nul) {
     return k;
 }
 
-}  // namespace
+}   // namespace
 
 void dbs_attach(DbStream& s, FILE* fp, uint8_t* buf) { s = DbStream{fp, buf, 0, 0, false}; }
 

@@ -14,9 +14,9 @@ constexpr size_t kDbBuffer = 65536;
 
 struct DbStream {
     FILE* fp;
-    uint8_t* buf;       // kDbBuffer bytes
-    size_t at, end;     // the bytes of buf not taken yet
-    bool ended;         // the file gave no more
+    uint8_t* buf;     // kDbBuffer bytes
+    size_t at, end;   // the bytes of buf not taken yet
+    bool ended;       // the file gave no more
 };
 
 // Reads fp through buf from now on.

@@ -73,4 +73,4 @@ TEST(DbStream, EveryReadGivesWhatStdioGivesWhereverTheBufferBreaks) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -61,22 +61,21 @@ void lastgood(const LoadState& st) {
     uint32_t bad = static_cast<uint32_t>(st.file);
     const FileRecord& a = fileat(bad - 1);
     const FileRecord& b = fileat(bad);
-    std::snprintf(msgbuf, sizeof msgbuf, "Last good, first bad: %.8s.%.3s on %.11s and %.8s.%.3s on %.11s",
-                  a.name, a.ext, diskof(bad - 1).volume, b.name, b.ext, diskof(bad).volume);
+    std::snprintf(msgbuf, sizeof msgbuf, "Last good, first bad: %.8s.%.3s on %.11s and %.8s.%.3s on %.11s", a.name,
+                  a.ext, diskof(bad - 1).volume, b.name, b.ext, diskof(bad).volume);
     message(msgbuf, kMsgNoBeep);
 }
 
 void report(LoadResult r, const LoadState& st) {
     switch (r) {
-        case LoadResult::loaded:
-            return;
+        case LoadResult::loaded: return;
         case LoadResult::notmarvolan:
             std::snprintf(msgbuf, sizeof msgbuf, "%s is not a MARVOLAN database!", dbname.get());
             message(msgbuf, 0);
             return;
         case LoadResult::toolarge:
-            std::snprintf(msgbuf, sizeof msgbuf, "Database too large, has %d files, %d subdirectories, %d disks",
-                          st.nf, st.ns, st.nv);
+            std::snprintf(msgbuf, sizeof msgbuf, "Database too large, has %d files, %d subdirectories, %d disks", st.nf,
+                          st.ns, st.nv);
             message(msgbuf, kMsgNoWait);
             message("Configuration info must be changed to read this database.", kMsgNoBeep);
             return;
@@ -86,9 +85,7 @@ void report(LoadResult r, const LoadState& st) {
             message(msgbuf, 0);
             lastgood(st);
             return;
-        case LoadResult::outofcore:
-            outofcore();
-            return;
+        case LoadResult::outofcore: outofcore(); return;
     }
 }
 
@@ -118,7 +115,7 @@ LoadResult load(FILE* fp, LoadState& st) {
     return r;
 }
 
-}  // namespace
+}   // namespace
 
 bool completedbname() { return complete(dbname.get(), std::getenv("MRVLDIR"), "MARVOLAN.DIR"); }
 

@@ -97,15 +97,15 @@ TEST_F(LoaderTest, CountsUpToTheLimitsLoadAndOneMoreIsRefused) {
         EXPECT_EQ(load("C:\\CAT.DIR"), kLoading + kReady);
         mkcat("CAT.DIR", c.over_limit);
         EXPECT_EQ(load("C:\\CAT.DIR", " "),
-                  "Freeing previously used space, may take a while for large database...\r\n" + kLoading +
-                      "\a\r\n" + c.too_large +
-                      "\r\nConfiguration info must be changed to read this database. - hit any key");
+                  "Freeing previously used space, may take a while for large database...\r\n" + kLoading + "\a\r\n" +
+                      c.too_large + "\r\nConfiguration info must be changed to read this database. - hit any key");
         expect_empty();
     }
 }
 
 TEST_F(LoaderTest, FormatOneHasNoCategoriesAndReadsLikeBlankCategories) {
-    const std::string body = "disk A\ndiskcomment \"Backups\"\nfile X.COM 1 1988-01-01 comment=\"Old\"\nfile Y.COM 2 1988-01-01\n";
+    const std::string body =
+        "disk A\ndiskcomment \"Backups\"\nfile X.COM 1 1988-01-01 comment=\"Old\"\nfile Y.COM 2 1988-01-01\n";
     mkcat("ONE.DIR", "format 1\n" + body);
     mkcat("TWO.DIR", "format 2\n" + body);
     EXPECT_EQ(bytes("ONE.DIR").size() + 3, bytes("TWO.DIR").size());
@@ -119,8 +119,8 @@ TEST_F(LoaderTest, FormatOneHasNoCategoriesAndReadsLikeBlankCategories) {
 TEST_F(LoaderTest, PresenceByteIsNotPartOfTheText) {
     for (const char* mark : {"*", "A", "~"}) {
         SCOPED_TRACE(mark);
-        mkcat("CAT.DIR", std::string("disk A\nfile X.COM 1 1988-01-01 comment=Hello category=Games cmark=") +
-                             mark + " kmark=" + mark + "\n");
+        mkcat("CAT.DIR", std::string("disk A\nfile X.COM 1 1988-01-01 comment=Hello category=Games cmark=") + mark +
+                             " kmark=" + mark + "\n");
         load("C:\\CAT.DIR");
         EXPECT_STREQ(filecomment(catalogue.files[0]), "Hello");
         EXPECT_STREQ(filecategory(catalogue.files[0]), "Games");
@@ -146,9 +146,11 @@ TEST_F(LoaderTest, ReadErrorsNameHowFarTheReadGot) {
     const std::string hit = " - hit any key";
     const ReadErrorCase cases[] = {
         {"inside the third file", std::string(kThreeFiles) + "truncate file 2 12\n",
-         error + "1, 0, 2." + hit + "\r\nLast good, first bad: TWO.EXE on WORK        and THREE.BAT on WORK       " + hit},
+         error + "1, 0, 2." + hit + "\r\nLast good, first bad: TWO.EXE on WORK        and THREE.BAT on WORK       " +
+             hit},
         {"presence byte FFh", std::string(kThreeFiles) + "file FOUR.TXT 4 1988-01-01 kmark=0xFF\n",
-         error + "1, 0, 3." + hit + "\r\nLast good, first bad: THREE.BAT on SPARE       and FOUR.TXT on SPARE      " + hit},
+         error + "1, 0, 3." + hit + "\r\nLast good, first bad: THREE.BAT on SPARE       and FOUR.TXT on SPARE      " +
+             hit},
         {"inside the first file", std::string(kThreeFiles) + "truncate file 0 3\n", error + "1, 0, 0." + hit},
         {"inside the subdirectories", "disk A\ndir \\UTIL\nfile X.COM 1 1988-01-01\ntruncate dir 1 4\n",
          error + "0, 0, -1." + hit},
@@ -224,7 +226,8 @@ TEST_F(LoaderTest, SecondLoadReleasesTheFirstAndReusesTheTables) {
     FileRecord* files = catalogue.files;
     EXPECT_EQ(load("C:\\SMALL.DIR"),
               "Freeing previously used space, may take a while for large database...\r\n"
-              "\r\nLoading from C:\\SMALL.DIR..." + kReady);
+              "\r\nLoading from C:\\SMALL.DIR..." +
+                  kReady);
     EXPECT_EQ(catalogue.files, files);
     EXPECT_EQ(catalogue.ns, 1);
     EXPECT_EQ(coreleft(), small_alone);
@@ -237,8 +240,8 @@ TEST_F(LoaderTest, ManyLongFieldsLoadWholeAndGoBackToTheBudget) {
     for (int i = 0; i < 90; ++i) {
         std::string comment = std::to_string(i) + std::string(static_cast<size_t>(150 + i), 'a' + i % 26);
         std::string category = "Group " + std::to_string(i % 7);
-        description += "file F" + std::to_string(i) + ".COM 1 1988-01-01 comment=" + comment + " category=\"" +
-                       category + "\"\n";
+        description +=
+            "file F" + std::to_string(i) + ".COM 1 1988-01-01 comment=" + comment + " category=\"" + category + "\"\n";
         expected += comment + "|" + category + "\n";
     }
     mkcat("CAT.DIR", description);
@@ -303,11 +306,14 @@ TEST_F(LoaderTest, NameIsShownWithoutHighlightCodes) {
 TEST_F(LoaderTest, NamePromptDefaultsAndEscape) {
     mkcat("MARVOLAN.DIR", kTwoDisks);
     setenv("MRVLDIR", "C:\\", 1);
-    EXPECT_EQ(run("\r"), "\r\nName of input file (default C:\\MARVOLAN.DIR), ESC to abort:\r\n\r\n"
-                         "\r\nLoading from C:\\MARVOLAN.DIR..." + kReady);
+    EXPECT_EQ(run("\r"),
+              "\r\nName of input file (default C:\\MARVOLAN.DIR), ESC to abort:\r\n\r\n"
+              "\r\nLoading from C:\\MARVOLAN.DIR..." +
+                  kReady);
     std::string loaded = dump();
-    EXPECT_EQ(run("X\x1b"), "\r\nName of input file (default C:\\MARVOLAN.DIR), ESC to abort:\r\n"
-                            "X*** Command aborted ***\r\n");
+    EXPECT_EQ(run("X\x1b"),
+              "\r\nName of input file (default C:\\MARVOLAN.DIR), ESC to abort:\r\n"
+              "X*** Command aborted ***\r\n");
     EXPECT_EQ(dump(), loaded);
     EXPECT_STREQ(dbname.get(), "C:\\MARVOLAN.DIR");
 }
@@ -335,4 +341,4 @@ TEST_F(LoaderTest, OutOfCoreForTheBufferOrAStringEmptiesTheCatalogue) {
     }
 }
 
-}  // namespace
+}   // namespace

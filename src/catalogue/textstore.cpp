@@ -22,7 +22,7 @@ struct TextBlock {
 // as long as the program runs, as the catalogue's strings do.
 TextBlock* blocks = nullptr;
 size_t count = 0, capacity = 0;   // blocks held, and entries of the table
-size_t bytes_held = 0;                  // bytes of all blocks
+size_t bytes_held = 0;            // bytes of all blocks
 
 // Room in the table for one more block.
 bool growtable() {
@@ -51,7 +51,7 @@ bool newblock(size_t need) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 char* textroom(size_t n) {
     TextBlock* b = last();
@@ -78,9 +78,7 @@ TextRef keeptext(const char* text, size_t n) {
     return keepinroom(n + 1);
 }
 
-const char* textat(TextRef ref) {
-    return blocks[ref >> kPlaceBits].base + (ref & (kTextBlock - 1));
-}
+const char* textat(TextRef ref) { return blocks[ref >> kPlaceBits].base + (ref & (kTextBlock - 1)); }
 
 void releasetexts() {
     for (size_t i = 0; i < count; ++i) core_free(blocks[i].base);

@@ -28,4 +28,4 @@ TEST(TextStore, AStringIsKeptWhileTheBudgetHoldsItAndAllGoBackTogether) {
     core_setbudget(uint64_t{1} << 30);
 }
 
-}  // namespace
+}   // namespace

@@ -22,11 +22,9 @@ const char kHelp[] =
     "cursor arrow keys to select which item is to be changed, and ENTER\n"
     "when done.  On a monochrome system, blue on black will give underline.";
 
-const char* const kLabels[kColourSlots] = {"  Normal text", "  Highlights   ", "  Status info  ",
-                                           "  Border color "};
+const char* const kLabels[kColourSlots] = {"  Normal text", "  Highlights   ", "  Status info  ", "  Border color "};
 const char* const kAttrNames[] = {"none", "bold", "blink", "bold+blink"};
-const char* const kColourNames[] = {"black", "red",     "green", "yellow",
-                                    "blue",  "magenta", "cyan",  "white"};
+const char* const kColourNames[] = {"black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"};
 const uint16_t kHighest[3] = {3, 7, 7};   // attribute, foreground, background
 
 // The selected cell: slot (row) and column (attribute, fore-, background).
@@ -121,7 +119,7 @@ void askcolour() {
     setscreen(1);
 }
 
-}  // namespace
+}   // namespace
 
 void setcolors() {
     if (conf.screenio != 1) askcolour();

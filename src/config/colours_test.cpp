@@ -11,8 +11,7 @@
 
 namespace {
 
-const char kUp[] = "\x1b[A", kDown[] = "\x1b[B", kRight[] = "\x1b[C", kLeft[] = "\x1b[D",
-           kHome[] = "\x1b[H";
+const char kUp[] = "\x1b[A", kDown[] = "\x1b[B", kRight[] = "\x1b[C", kLeft[] = "\x1b[D", kHome[] = "\x1b[H";
 
 class Colours : public DialogTest {
   protected:
@@ -45,16 +44,17 @@ TEST_F(Colours, DosCallsScreenShowsEachSlotInItsOwnColours) {
     type("n\r");
     setcolors();
     const std::string norm = "\x1b[0;37;40m", high = "\x1b[1;37;40m", status = "\x1b[0;30;47m";
-    EXPECT_EQ(console(),
-              "Do you want color? N\bN\r\n\x1b[=2h" + norm + "\x1b[H\x1b[2J"
-              "Use + and - keys to cycle forward and backward through colors,\r\n"
-              "cursor arrow keys to select which item is to be changed, and ENTER\r\n"
-              "when done.  On a monochrome system, blue on black will give underline.\r\n"
-              "\x1b[6;20HAttribute   Foreground  Background\r\n\x1b[8;1H" +
-                  norm + "  Normal text" + norm + "      none        white       black  \r\n" +
-                  high + "  Highlights   " + norm + "    bold        white       black  \r\n" +
-                  status + "  Status info  " + norm + "    none        black       white  \r\n"
-                  "\x1b[8;20H\x1b[13;1H");
+    EXPECT_EQ(console(), "Do you want color? N\bN\r\n\x1b[=2h" + norm +
+                             "\x1b[H\x1b[2J"
+                             "Use + and - keys to cycle forward and backward through colors,\r\n"
+                             "cursor arrow keys to select which item is to be changed, and ENTER\r\n"
+                             "when done.  On a monochrome system, blue on black will give underline.\r\n"
+                             "\x1b[6;20HAttribute   Foreground  Background\r\n\x1b[8;1H" +
+                             norm + "  Normal text" + norm + "      none        white       black  \r\n" + high +
+                             "  Highlights   " + norm + "    bold        white       black  \r\n" + status +
+                             "  Status info  " + norm +
+                             "    none        black       white  \r\n"
+                             "\x1b[8;20H\x1b[13;1H");
     EXPECT_EQ(conf.wantcolor, 0);
 }
 
@@ -153,4 +153,4 @@ TEST_F(Colours, ValuesOfADamagedFileShowAsUnknownAndWrapIntoRange) {
     EXPECT_EQ(row(8), "  Highlights       bold        ?           black");
 }
 
-}  // namespace
+}   // namespace

@@ -57,8 +57,7 @@ struct Layout {
 
 std::vector<std::pair<std::string, std::string>> exception_list() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const FileSpec* s = conf.exceptlist; s != nullptr; s = s->next)
-        out.emplace_back(s->name, s->ext);
+    for (const FileSpec* s = conf.exceptlist; s != nullptr; s = s->next) out.emplace_back(s->name, s->ext);
     return out;
 }
 
@@ -101,17 +100,14 @@ TEST_F(ConfFile, DefaultsAreSavedInTheFileLayout) {
 
 // Every stored field of the live settings, for comparison.
 std::vector<int> stored_fields() {
-    std::vector<int> v = {conf.idxdrive[0][0], conf.idxdrive[1][0], conf.idxspec[0][0],
-                          conf.idxspec[1][0]};
-    const uint16_t flags[] = {conf.snowchk, conf.rawmode,   conf.expert,    conf.makebak,
-                              conf.arcinfo, conf.ibmpf,     conf.wantcolor, conf.truncate,
-                              conf.oneline, conf.pagepause, conf.dupflag,   conf.prsize,
-                              conf.prdate,  conf.prtime,    conf.prsecs,    conf.prvol,
-                              conf.prdir,   conf.prarc,     conf.prcomment, conf.prcategory};
+    std::vector<int> v = {conf.idxdrive[0][0], conf.idxdrive[1][0], conf.idxspec[0][0], conf.idxspec[1][0]};
+    const uint16_t flags[] = {conf.snowchk, conf.rawmode,   conf.expert,   conf.makebak,   conf.arcinfo,
+                              conf.ibmpf,   conf.wantcolor, conf.truncate, conf.oneline,   conf.pagepause,
+                              conf.dupflag, conf.prsize,    conf.prdate,   conf.prtime,    conf.prsecs,
+                              conf.prvol,   conf.prdir,     conf.prarc,    conf.prcomment, conf.prcategory};
     v.insert(v.end(), std::begin(flags), std::end(flags));
-    const int words[] = {conf.maxnf,    conf.maxnv,     conf.maxns,   conf.prwidth,
-                         conf.prlines,  conf.datestyle, conf.lmargin, conf.vidseg,
-                         conf.screenio, conf.scrlines,  conf.scrcols};
+    const int words[] = {conf.maxnf,   conf.maxnv,  conf.maxns,    conf.prwidth,  conf.prlines, conf.datestyle,
+                         conf.lmargin, conf.vidseg, conf.screenio, conf.scrlines, conf.scrcols};
     v.insert(v.end(), std::begin(words), std::end(words));
     for (int i = 0; i < kColourSlots; ++i) {
         v.push_back(conf.colattr[i]);
@@ -122,13 +118,11 @@ std::vector<int> stored_fields() {
 }
 
 TEST_F(ConfFile, SaveAndReadGiveBackEveryField) {
-    for (int i = 0; i < kCategories; ++i)
-        std::snprintf(conf.catstr[i], kCategoryBuf, "Category %c", 'A' + i);
+    for (int i = 0; i < kCategories; ++i) std::snprintf(conf.catstr[i], kCategoryBuf, "Category %c", 'A' + i);
     std::strcpy(conf.catstr[25], "Twenty-two characters!");
     conf.idxdrive[0][0] = conf.idxspec[0][0] = 'B';
     conf.idxdrive[1][0] = conf.idxspec[1][0] = 'D';
-    uint16_t* flags[] = {&conf.snowchk,   &conf.expert,    &conf.arcinfo,
-                         &conf.wantcolor, &conf.pagepause, &conf.dupflag};
+    uint16_t* flags[] = {&conf.snowchk, &conf.expert, &conf.arcinfo, &conf.wantcolor, &conf.pagepause, &conf.dupflag};
     for (uint16_t* f : flags) *f = 1;
     conf.makebak = conf.ibmpf = conf.oneline = conf.prsecs = conf.prcategory = 0;
     conf.maxnf = 65534;
@@ -225,9 +219,8 @@ TEST_F(ConfFile, FileEndingAfterTheColoursKeepsWhatCameBefore) {
     EXPECT_EQ(conf.prwidth, 132);
     EXPECT_EQ(conf.exceptlist, nullptr);
     EXPECT_EQ(conf.screenio, 0);
-    EXPECT_EQ(console(),
-              shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
-                  shown("possibly created by a previous version of MARVOLAN?", false, true));
+    EXPECT_EQ(console(), shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
+                             shown("possibly created by a previous version of MARVOLAN?", false, true));
     EXPECT_THROW(dos_getch(), InputEnded);   // the one wait took the key
 }
 
@@ -258,10 +251,8 @@ TEST_F(ConfFile, ReadFailuresStopWhereTheyHappen) {
         drive.write("MARVOLAN.CNF", c.bytes);
         type("x");
         EXPECT_EQ(getconf(name), 1);
-        EXPECT_EQ(console(),
-                  c.screen_set +
-                      shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
-                      shown("possibly created by a previous version of MARVOLAN?", false, true));
+        EXPECT_EQ(console(), c.screen_set + shown("Error reading configuration file C:\\MARVOLAN.CNF", true, false) +
+                                 shown("possibly created by a previous version of MARVOLAN?", false, true));
     }
     // The last case left the settings alone; the earlier ones show here.
     drive.write("MARVOLAN.CNF", ffff.bytes());
@@ -292,8 +283,7 @@ TEST_F(ConfFile, MissingFileAndDriveNotReadyLeaveEverything) {
     type("x");
     conf.prwidth = 77;
     EXPECT_EQ(getconf("C:\\NONE.CNF"), 1);
-    EXPECT_EQ(console(), shown("Configuration file C:\\NONE.CNF not found, configuration unchanged",
-                               false, true));
+    EXPECT_EQ(console(), shown("Configuration file C:\\NONE.CNF not found, configuration unchanged", false, true));
     type("n");
     EXPECT_EQ(getconf("A:\\MARVOLAN.CNF"), 1);
     EXPECT_NE(console().find("DOS error 8002h reading drive A:"), std::string::npos);
@@ -318,8 +308,7 @@ TEST_F(ConfFile, OutOfMemoryInTheListKeepsTheScreenMethod) {
     EXPECT_LT(list.size(), 200u);
     EXPECT_EQ(list[0].first, "F0");
     bool found = false;
-    for (int r = 0; r < 25; ++r)
-        found = found || row(r) == "Out of memory in getconf - hit any key";
+    for (int r = 0; r < 25; ++r) found = found || row(r) == "Out of memory in getconf - hit any key";
     EXPECT_TRUE(found);
 }
 
@@ -337,16 +326,12 @@ TEST_F(ConfFile, SaveRefusals) {
     drive.write("PLAIN", "a file, not a folder");
     type("x");
     putconf("C:\\PLAIN\\MARVOLAN.CNF");
-    EXPECT_EQ(
-        console(),
-        shown("Unable to open C:\\PLAIN\\MARVOLAN.CNF, configuration info not saved", true, true));
+    EXPECT_EQ(console(), shown("Unable to open C:\\PLAIN\\MARVOLAN.CNF, configuration info not saved", true, true));
 
     // A blank is refused before the drive (A is not mapped) is looked at.
     type("x");
     putconf("A:\\MY CONF.CNF");
-    EXPECT_EQ(console(),
-              shown("You don't really want a blank in the middle\nof the file name do you?", false,
-                    true));
+    EXPECT_EQ(console(), shown("You don't really want a blank in the middle\nof the file name do you?", false, true));
     type("x");
     putconf("C:\\MY CONF.CNF");
     console();
@@ -354,4 +339,4 @@ TEST_F(ConfFile, SaveRefusals) {
     EXPECT_EQ(drive.entries(), 1);
 }
 
-}  // namespace
+}   // namespace

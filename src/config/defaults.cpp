@@ -29,7 +29,7 @@ void set_drive_defaults() {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void defconf() {
     bool roomy = coreleft() > kSmallCore;
@@ -40,8 +40,8 @@ void defconf() {
     conf.lmargin = 0;
     conf.rawmode = conf.expert = 0;
     conf.snowchk = conf.wantcolor = conf.dupflag = conf.truncate = conf.arcinfo = conf.pagepause = 0;
-    conf.ibmpf = conf.oneline = conf.makebak = conf.prcategory = conf.prcomment = conf.prarc =
-        conf.prdir = conf.prvol = conf.prsecs = conf.prtime = conf.prdate = conf.prsize = 1;
+    conf.ibmpf = conf.oneline = conf.makebak = conf.prcategory = conf.prcomment = conf.prarc = conf.prdir = conf.prvol =
+        conf.prsecs = conf.prtime = conf.prdate = conf.prsize = 1;
     cgaoff = 0x01;
     cgamode = 0x2d;
     setscreen(1);

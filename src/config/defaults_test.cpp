@@ -53,11 +53,10 @@ TEST_F(Settings, DefaultsAreInForce) {
     EXPECT_EQ(conf.prwidth, 80);
     EXPECT_EQ(conf.prlines, 60);
     EXPECT_EQ(conf.lmargin, 0);
-    const uint16_t on[] = {conf.ibmpf, conf.oneline, conf.makebak, conf.prcategory, conf.prcomment,
-                           conf.prarc, conf.prdir, conf.prvol, conf.prsecs, conf.prtime,
-                           conf.prdate, conf.prsize};
-    const uint16_t off[] = {conf.snowchk, conf.wantcolor, conf.dupflag, conf.truncate, conf.arcinfo,
-                            conf.pagepause, conf.rawmode, conf.expert};
+    const uint16_t on[] = {conf.ibmpf, conf.oneline, conf.makebak, conf.prcategory, conf.prcomment, conf.prarc,
+                           conf.prdir, conf.prvol,   conf.prsecs,  conf.prtime,     conf.prdate,    conf.prsize};
+    const uint16_t off[] = {conf.snowchk, conf.wantcolor, conf.dupflag, conf.truncate,
+                            conf.arcinfo, conf.pagepause, conf.rawmode, conf.expert};
     for (uint16_t flag : on) EXPECT_EQ(flag, 1);
     for (uint16_t flag : off) EXPECT_EQ(flag, 0);
     ASSERT_NE(conf.exceptlist, nullptr);
@@ -110,4 +109,4 @@ TEST_F(Settings, ResetSequenceAsksForColourModeOnlyWhenWanted) {
     EXPECT_EQ(console(), "\x1b[=3h");
 }
 
-}  // namespace
+}   // namespace

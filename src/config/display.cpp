@@ -168,7 +168,7 @@ void showexceptions() {
     newline(1);
 }
 
-}  // namespace
+}   // namespace
 
 const char* stylename(uint16_t style) {
     static const char* const names[4] = {"mm/dd/yy", "dd/mm/yy", "yy/mm/dd", "01-Jan-87"};

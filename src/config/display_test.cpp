@@ -208,4 +208,4 @@ TEST_F(Display, AfterAFailedReadTheDisplayFollowsOnTheNextLine) {
     EXPECT_EQ(row(1), "Current configuration info:");
 }
 
-}  // namespace
+}   // namespace

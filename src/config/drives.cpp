@@ -30,7 +30,7 @@ void askdrive(int i, const char* ordinal) {
     std::snprintf(conf.idxspec[i], sizeof conf.idxspec[i], "%s*.*", conf.idxdrive[i]);
 }
 
-}  // namespace
+}   // namespace
 
 void setdrives() {
     askdrive(0, "first");

@@ -34,12 +34,13 @@ TEST_F(Drives, LowerCaseLettersGiveTheDriveAndItsPattern) {
 
 TEST_F(Drives, ADigitEnterOrEscapeIsAskedAgainForTheSameDrive) {
     // A lone ESC is one that no letter follows.
-    type("7\r\x1b" "1dd");
+    type(
+        "7\r\x1b"
+        "1dd");
     setdrives();
     std::string refused = "\r\nMust be a letter\r\n";
-    EXPECT_EQ(console(), std::string(kFirst) + "7\r\n" + refused + kFirst + "\r\n" + refused + kFirst +
-                             "^[\r\n" + refused + kFirst + "1\r\n" + refused + kFirst + "D\r\n" +
-                             kSecond + "D\r\n" + kNote);
+    EXPECT_EQ(console(), std::string(kFirst) + "7\r\n" + refused + kFirst + "\r\n" + refused + kFirst + "^[\r\n" +
+                             refused + kFirst + "1\r\n" + refused + kFirst + "D\r\n" + kSecond + "D\r\n" + kNote);
     EXPECT_STREQ(conf.idxdrive[0], "D:\\");
     EXPECT_STREQ(conf.idxspec[0], "D:\\*.*");
 }
@@ -54,4 +55,4 @@ TEST_F(Drives, TheSameLetterTwiceIsTakenAndTheDefaultsAreDriveA) {
     EXPECT_STREQ(conf.idxdrive[1], "Z:\\");
 }
 
-}  // namespace
+}   // namespace

@@ -22,8 +22,7 @@ enum class ListEnd { complete, broken, out_of_memory };
 
 bool read_signature(FILE* fp) {
     char line[sizeof kConfSignature];
-    return fgetstr(line, sizeof line, fp) != nullptr &&
-           std::strncmp(line, kConfSignature, kSignatureCompared) == 0;
+    return fgetstr(line, sizeof line, fp) != nullptr && std::strncmp(line, kConfSignature, kSignatureCompared) == 0;
 }
 
 bool read_drive_letters(FILE* fp) {
@@ -104,8 +103,8 @@ ListEnd read_exceptions(FILE* fp) {
 }
 
 bool read_settings(FILE* fp) {
-    if (!read_signature(fp) || !read_drive_letters(fp) || !read_categories(fp) || !read_flags(fp) ||
-        !read_words(fp) || !read_colours(fp)) {
+    if (!read_signature(fp) || !read_drive_letters(fp) || !read_categories(fp) || !read_flags(fp) || !read_words(fp) ||
+        !read_colours(fp)) {
         return false;
     }
     setscreen(1);
@@ -123,13 +122,9 @@ int read_failed(const char* name) {
 int read_file(FILE* fp, const char* name) {
     if (!read_settings(fp)) return read_failed(name);
     switch (read_exceptions(fp)) {
-    case ListEnd::broken:
-        return read_failed(name);
-    case ListEnd::out_of_memory:
-        message("Out of memory in getconf", 0);
-        return 1;
-    case ListEnd::complete:
-        break;
+        case ListEnd::broken: return read_failed(name);
+        case ListEnd::out_of_memory: message("Out of memory in getconf", 0); return 1;
+        case ListEnd::complete: break;
     }
     putstr("Configuration initialized from file ", 1);
     puttext(name, 1);
@@ -137,15 +132,14 @@ int read_file(FILE* fp, const char* name) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int getconf(const char* name) {
     dos_diskreset();
     if (readychk(name) != 0) return 1;
     FILE* fp = dos_fopen(name, "rb");
     if (fp == nullptr) {
-        std::snprintf(msgbuf, sizeof msgbuf,
-                      "Configuration file %s not found, configuration unchanged", name);
+        std::snprintf(msgbuf, sizeof msgbuf, "Configuration file %s not found, configuration unchanged", name);
         message(msgbuf, kMsgNoBeep);
         return 1;
     }

@@ -65,19 +65,17 @@ bool write_exceptions(FILE* fp) {
 }
 
 bool write_settings(FILE* fp) {
-    return write_texts(fp) && write_flags(fp) && write_words(fp) && write_colours(fp) &&
-           write_exceptions(fp);
+    return write_texts(fp) && write_flags(fp) && write_words(fp) && write_colours(fp) && write_exceptions(fp);
 }
 
-}  // namespace
+}   // namespace
 
 void putconf(const char* name) {
     dos_diskreset();
     if (blankname(name) != 0 || readychk(name) != 0) return;
     DosTempFile file;
     if (dos_tempcreate(name, &file) != 0) {
-        std::snprintf(msgbuf, sizeof msgbuf, "Unable to open %s, configuration info not saved",
-                      name);
+        std::snprintf(msgbuf, sizeof msgbuf, "Unable to open %s, configuration info not saved", name);
         message(msgbuf, 0);
         return;
     }

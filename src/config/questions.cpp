@@ -96,7 +96,7 @@ void askcolours() {
     if (change) setcolors();
 }
 
-}  // namespace
+}   // namespace
 
 void askconf() {
     clrscr(1);

@@ -18,8 +18,8 @@ namespace {
 // calls.
 std::vector<std::string> enter_to_all() {
     std::vector<std::string> keys(28, "\r");
-    keys[0] = "aa";       // the two indexing drives
-    keys[26] = "d\r";     // screen I/O, then raw mode
+    keys[0] = "aa";     // the two indexing drives
+    keys[26] = "d\r";   // screen I/O, then raw mode
     return keys;
 }
 
@@ -107,9 +107,9 @@ TEST_F(Questions, EachYesNoQuestionSetsItsOwnFlag) {
         uint16_t Configuration::*flag;
     };
     const Case cases[] = {
-        {4, &Configuration::arcinfo},    {5, &Configuration::makebak},   {11, &Configuration::pagepause},
-        {12, &Configuration::dupflag},   {13, &Configuration::prsize},   {16, &Configuration::prsecs},
-        {17, &Configuration::prvol},     {18, &Configuration::prdir},    {19, &Configuration::prarc},
+        {4, &Configuration::arcinfo},    {5, &Configuration::makebak},     {11, &Configuration::pagepause},
+        {12, &Configuration::dupflag},   {13, &Configuration::prsize},     {16, &Configuration::prsecs},
+        {17, &Configuration::prvol},     {18, &Configuration::prdir},      {19, &Configuration::prarc},
         {20, &Configuration::prcomment}, {21, &Configuration::prcategory}, {23, &Configuration::expert},
         {24, &Configuration::ibmpf},
     };
@@ -214,7 +214,9 @@ TEST_F(Questions, DateStyleAboveThreeIsAskedAgain) {
         std::string shown = answer(22, c.typed);
         EXPECT_EQ(conf.datestyle, c.style) << c.typed;
         size_t asked = 0;
-        for (size_t at = shown.find("Date style, 0="); at != std::string::npos; at = shown.find("Date style, 0=", at + 1)) ++asked;
+        for (size_t at = shown.find("Date style, 0="); at != std::string::npos;
+             at = shown.find("Date style, 0=", at + 1))
+            ++asked;
         EXPECT_EQ(asked, c.asked) << c.typed;
     }
     answer(22, "2\r");
@@ -251,7 +253,8 @@ TEST_F(ScreenIo, OnlyDMOrCIsTaken) {
     type("x\rd\r");
     askscreenio();
     const std::string prompt = "Screen I/O: D=Dos calls, M=Monochrome, C=Color graphics adaptor: ";
-    EXPECT_EQ(plain(console()), prompt + "X\r\n" + prompt + "\r\n" + prompt + "D\r\nWant raw mode (faster screen I/O)? N\b\r\n");
+    EXPECT_EQ(plain(console()),
+              prompt + "X\r\n" + prompt + "\r\n" + prompt + "D\r\nWant raw mode (faster screen I/O)? N\b\r\n");
 }
 
 TEST_F(ScreenIo, DosCallsMovesToTheBottomRowAndSwitchesRawMode) {
@@ -311,4 +314,4 @@ TEST_F(ScreenIo, MonochromeAndColourAdapters) {
     EXPECT_EQ(conf.snowchk, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -44,7 +44,7 @@ void usecolour() {
     conf.snowchk = static_cast<uint16_t>(yesno(conf.snowchk));
 }
 
-}  // namespace
+}   // namespace
 
 void askscreenio() {
     for (;;) {

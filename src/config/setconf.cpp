@@ -157,7 +157,7 @@ void startup() {
     review(held, true);
 }
 
-}  // namespace
+}   // namespace
 
 bool startupskippedload() { return skippedload; }
 

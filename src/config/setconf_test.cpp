@@ -12,9 +12,7 @@
 namespace {
 
 // Enter to every question of the list; `maxnf` typed for the file limit.
-std::string questions(const std::string& maxnf = "\r") {
-    return "aa" + maxnf + std::string(24, '\r') + "d\r\r";
-}
+std::string questions(const std::string& maxnf = "\r") { return "aa" + maxnf + std::string(24, '\r') + "d\r\r"; }
 
 const char kChanges[] = "Do you want to make any changes or read in a configuration file? ";
 const char kSave[] = "Do you want to save configuration info? ";
@@ -87,8 +85,7 @@ TEST_F(Setconf, MissingConfigurationFallsIntoTheReviewAndLoadsNoDatabase) {
                          " - hit any key\r\nCurrent configuration info:\r\n"),
               std::string::npos)
         << shown;
-    EXPECT_NE(shown.find(std::string("\r\n\r\n") + kChanges + "N\bN\r\n\r\n" + kSave + "N\bN\r\n"),
-              std::string::npos)
+    EXPECT_NE(shown.find(std::string("\r\n\r\n") + kChanges + "N\bN\r\n\r\n" + kSave + "N\bN\r\n"), std::string::npos)
         << shown;
     EXPECT_EQ(shown.find("Loading"), std::string::npos) << shown;
     EXPECT_EQ(dbname_given, 0);
@@ -236,7 +233,9 @@ TEST_F(Setconf, EscapeAtAFileNameReadsAndWritesNothing) {
     const std::string saved = bytes("TEST.CNF");
     conf.prwidth = 132;
     // A lone ESC is one that no letter follows.
-    std::string shown = run_setconf(SetconfMode::review, "yy\x1b\r" "y\x1b");
+    std::string shown = run_setconf(SetconfMode::review,
+                                    "yy\x1b\r"
+                                    "y\x1b");
     EXPECT_EQ(shown.find("Configuration initialized"), std::string::npos) << shown;
     EXPECT_EQ(conf.prwidth, 132);
     EXPECT_STREQ(cnfname.get(), "C:\\TEST.CNF");
@@ -258,4 +257,4 @@ TEST_F(Setconf, SavingCompletesTheNameAndRefusesBlanks) {
     EXPECT_EQ(conf.prwidth, 132);
 }
 
-}  // namespace
+}   // namespace

@@ -62,7 +62,7 @@ void type_key(Line& line, int key) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 CoreStr getname(int capacity, int upper) {
     aborted = 0;

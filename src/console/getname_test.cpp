@@ -51,13 +51,21 @@ struct KeysCase {
 
 TEST_F(GetnameTest, KeysAndCategoriesMakeTheLine) {
     const KeysCase cases[] = {
-        {"x \x1b" "b\r", 13, 1, "X BUSINESS"},
-        {"x \x1b" "B\r", 13, 0, "x Business"},
-        {"ab\x1bw\r", 6, 0, "abWor"},            // cut to the room left
-        {"abcde\x1bw\r", 6, 0, "abcde"},          // no room at all
-        {"\x1bq\x1b" "a\x1b[Ac\r", 13, 1, "C"},  // empty categories and Up do nothing
-        {"\x1bgs\x7f\x7f" "e\r", 13, 0, "Gamee"},
-        {"Caf\xc3\xa9\r", 13, 0, "Caf\x82"},     // PC character set
+        {"x \x1b"
+         "b\r",
+         13, 1, "X BUSINESS"},
+        {"x \x1b"
+         "B\r",
+         13, 0, "x Business"},
+        {"ab\x1bw\r", 6, 0, "abWor"},      // cut to the room left
+        {"abcde\x1bw\r", 6, 0, "abcde"},   // no room at all
+        {"\x1bq\x1b"
+         "a\x1b[Ac\r",
+         13, 1, "C"},   // empty categories and Up do nothing
+        {"\x1bgs\x7f\x7f"
+         "e\r",
+         13, 0, "Gamee"},
+        {"Caf\xc3\xa9\r", 13, 0, "Caf\x82"},   // PC character set
         {"\r", 13, 1, "<none>"},
         {"ab\r", 1, 1, "<none>"},
     };
@@ -70,7 +78,9 @@ TEST_F(GetnameTest, KeysAndCategoriesMakeTheLine) {
 }
 
 TEST_F(GetnameTest, CategoryIsShownAndLineCleared) {
-    EXPECT_EQ(line("x\x1b" "u\r"), "XUTILITIES");
+    EXPECT_EQ(line("x\x1b"
+                   "u\r"),
+              "XUTILITIES");
     EXPECT_EQ(console(), kClear + "XUTILITIES" + kClear + "\r\n");
     EXPECT_EQ(line("\x1bq\r"), "<none>");
     EXPECT_EQ(console(), "\a\r\n");
@@ -105,4 +115,4 @@ TEST_F(GetnameTest, FirstKeyRemovesShownDefault) {
     EXPECT_EQ(cursorpos, 160);
 }
 
-}  // namespace
+}   // namespace

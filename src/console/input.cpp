@@ -1,6 +1,6 @@
 // Command keys, Y/N answers, raw keys, numbers and the raw/cooked switch.
-#include "console/getname.h"
 #include "console/input.h"
+#include "console/getname.h"
 
 #include <cstdlib>
 
@@ -38,7 +38,7 @@ bool leading_decimal(const char* text, int32_t* value) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 

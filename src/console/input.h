@@ -16,9 +16,9 @@ int upcase(int c);
 // so that it never answers the next question.
 int readkey();
 int getkey();
-int yesno(int def);        // def 1 = Y, 0 = N, anything else = no default
-int rawkey();              // places the cursor, reads a key: character, or
-                           // scan code * 256 for extended keys
+int yesno(int def);   // def 1 = Y, 0 = N, anything else = no default
+int rawkey();         // places the cursor, reads a key: character, or
+                      // scan code * 256 for extended keys
 int32_t getnumber(int32_t def);
 void consolemode(int mode);   // 0 cooked, 1 raw, 2 restore
 

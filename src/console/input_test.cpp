@@ -30,7 +30,9 @@ TEST_F(InputTest, GetkeyEchoesUpperCaseAndControlKeys) {
 // Right would be "M", F10 "D", F9 "C", Up "H": an extended key is one key
 // that is no letter, and what comes after it is the next answer.
 TEST_F(InputTest, ExtendedKeyAnswersAOneKeyQuestionAsOneKeyThatIsNoLetter) {
-    for (const char* key : {"\x1b[C", "\x1b[21~", "\x1b[20~", "\x1b[A", "\x1bOP", "\x1b" "b"}) {
+    for (const char* key : {"\x1b[C", "\x1b[21~", "\x1b[20~", "\x1b[A", "\x1bOP",
+                            "\x1b"
+                            "b"}) {
         SCOPED_TRACE(key + 1);
         type(std::string(key) + "x");
         EXPECT_EQ(getkey(), 0);
@@ -41,7 +43,13 @@ TEST_F(InputTest, ExtendedKeyAnswersAOneKeyQuestionAsOneKeyThatIsNoLetter) {
 }
 
 TEST_F(InputTest, ExtendedKeyAtAnyKeyLeavesNothingForTheNextQuestion) {
-    type("\x1b[C" "x" "\x1b[21~" "y" "\x1b[A" "z");
+    type(
+        "\x1b[C"
+        "x"
+        "\x1b[21~"
+        "y"
+        "\x1b[A"
+        "z");
     message("Wait", kMsgNoBeep);
     EXPECT_EQ(getkey(), 'X');
     more();
@@ -76,11 +84,21 @@ struct RawCase {
 
 TEST_F(InputTest, RawkeyRenumbersFunctionKeysForIbmLayout) {
     const RawCase cases[] = {
-        {"\x1bOP", 0x3b00, 0x3b00},   {"\x1bOQ", 0x3c00, 0x4000},   {"\x1bOR", 0x3d00, 0x3c00},
-        {"\x1bOS", 0x3e00, 0x4100},   {"\x1b[15~", 0x3f00, 0x3d00}, {"\x1b[17~", 0x4000, 0x4200},
-        {"\x1b[18~", 0x4100, 0x3e00}, {"\x1b[19~", 0x4200, 0x4300}, {"\x1b[20~", 0x4300, 0x3f00},
-        {"\x1b[21~", 0x4400, 0x4400}, {"\x1b[A", 0x4800, 0x4800},   {"a", 'a', 'a'},
-        {"\x1b" "b", 0x3000, 0x3000},
+        {"\x1bOP", 0x3b00, 0x3b00},
+        {"\x1bOQ", 0x3c00, 0x4000},
+        {"\x1bOR", 0x3d00, 0x3c00},
+        {"\x1bOS", 0x3e00, 0x4100},
+        {"\x1b[15~", 0x3f00, 0x3d00},
+        {"\x1b[17~", 0x4000, 0x4200},
+        {"\x1b[18~", 0x4100, 0x3e00},
+        {"\x1b[19~", 0x4200, 0x4300},
+        {"\x1b[20~", 0x4300, 0x3f00},
+        {"\x1b[21~", 0x4400, 0x4400},
+        {"\x1b[A", 0x4800, 0x4800},
+        {"a", 'a', 'a'},
+        {"\x1b"
+         "b",
+         0x3000, 0x3000},
     };
     for (const RawCase& c : cases) {
         SCOPED_TRACE(c.keys + 1);
@@ -133,7 +151,8 @@ TEST_F(InputTest, GetnumberShowsDefaultUnderCursor) {
 TEST_F(InputTest, GetnumberAsksAgainForNonNumber) {
     type("X\r-\r5\r");
     EXPECT_EQ(getnumber(2), 5);
-    const std::string again = "\a\r\n" + kHigh + "Must enter a number (or just hit return for default)" + kNorm + "\x1b[K";
+    const std::string again =
+        "\a\r\n" + kHigh + "Must enter a number (or just hit return for default)" + kNorm + "\x1b[K";
     EXPECT_EQ(console(), ": 2\b\x1b[KX\r\n" + again + ": 2\b\x1b[K-\r\n" + again + ": 2\b\x1b[K5\r\n");
 }
 
@@ -174,4 +193,4 @@ TEST_F(InputTest, ConsolemodeSwitchesRawBitAndRestoresFirstState) {
     EXPECT_EQ(console(), "");
 }
 
-}  // namespace
+}   // namespace

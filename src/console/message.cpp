@@ -47,7 +47,7 @@ int put_number_text(int width, int flag) {
     return len;
 }
 
-}  // namespace
+}   // namespace
 
 int putlong(int32_t value, int width, int flag) {
     std::snprintf(msgbuf, sizeof msgbuf, "%ld", static_cast<long>(value));

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 // Message flags, added together.
-constexpr int kMsgStatus = 1;    // on the status line (last row)
+constexpr int kMsgStatus = 1;   // on the status line (last row)
 constexpr int kMsgNoBeep = 2;
-constexpr int kMsgNoWait = 4;    // no " - hit any key", no key wait
-constexpr int kMsgSameLine = 8;  // no new line first (without kMsgStatus)
+constexpr int kMsgNoWait = 4;     // no " - hit any key", no key wait
+constexpr int kMsgSameLine = 8;   // no new line first (without kMsgStatus)
 
 void message(const char* text, int flags);
 // A line of advice under the message before it: on a new line, in the

@@ -24,9 +24,10 @@ struct FlagCase {
 
 TEST_F(MessageTest, EveryFlagCombinationInUse) {
     const FlagCase cases[] = {
-        {0, "\a\r\n", true},       {1, "\a" + kStatusLine, true}, {2, "\r\n", true},
-        {3, kStatusLine, true},    {4, "\a\r\n", false},          {6, "\r\n", false},
-        {7, kStatusLine, false},   {12, "\a", false},
+        {0, "\a\r\n", true},     {1, "\a" + kStatusLine, true},
+        {2, "\r\n", true},       {3, kStatusLine, true},
+        {4, "\a\r\n", false},    {6, "\r\n", false},
+        {7, kStatusLine, false}, {12, "\a", false},
     };
     for (const FlagCase& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -72,7 +73,10 @@ struct NumberCase {
 
 TEST_F(MessageTest, NumbersRightAligned) {
     const NumberCase cases[] = {
-        {42, 5, "   42", 2}, {123456, 3, "123456", 6}, {-5, 4, "  -5", 2}, {0, 0, "0", 1},
+        {42, 5, "   42", 2},
+        {123456, 3, "123456", 6},
+        {-5, 4, "  -5", 2},
+        {0, 0, "0", 1},
         {-2147483647 - 1, 12, " -2147483648", 11},
     };
     for (const NumberCase& c : cases) {
@@ -121,4 +125,4 @@ TEST_F(MessageTest, WhatDiscardsTypeAhead) {
     EXPECT_EQ(console(), "\a\r\n" + high("What?") + "\x1b[K" + kHitKey);
 }
 
-}  // namespace
+}   // namespace

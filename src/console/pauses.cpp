@@ -1,7 +1,7 @@
 // The fixed pauses: ready the printer, more, back to the menu, what.
+#include "console/pauses.h"
 #include "console/input.h"
 #include "console/message.h"
-#include "console/pauses.h"
 #include "console/position.h"
 #include "console/screen.h"
 #include "dos/keyboard.h"
@@ -18,7 +18,7 @@ int prompt_key(const char* prompt) {
     return readkey();
 }
 
-}  // namespace
+}   // namespace
 
 // The message is gone from the screen while the printer works.
 void readyprinter() {

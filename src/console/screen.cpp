@@ -94,9 +94,7 @@ void store_cell(char c, uint8_t attr) {
     dos_putstr(seq);
 }
 
-int clamped_length(const char* s, int width) {
-    return static_cast<int>(strnlen(s, static_cast<size_t>(width)));
-}
+int clamped_length(const char* s, int width) { return static_cast<int>(strnlen(s, static_cast<size_t>(width))); }
 
 // Console output in direct video, character by character, as the BIOS
 // teletype writes it: CR and LF move the cursor (scrolling at the bottom),
@@ -115,7 +113,7 @@ bool video_teletype(char c) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int screenlines() {
     int cols, rows;

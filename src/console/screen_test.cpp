@@ -275,4 +275,4 @@ TEST_F(ScreenTest, HighlightFieldPadsInNormalAttribute) {
     EXPECT_EQ(console(), kHigh + "ABCD" + kNorm);
 }
 
-}  // namespace
+}   // namespace

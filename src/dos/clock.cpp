@@ -20,7 +20,7 @@ struct tm local_now(suseconds_t* usec) {
     return parts;
 }
 
-}  // namespace
+}   // namespace
 
 DosDate dos_getdate() {
     struct tm t = local_now(nullptr);
@@ -31,8 +31,8 @@ DosDate dos_getdate() {
 DosTime dos_gettime() {
     suseconds_t usec = 0;
     struct tm t = local_now(&usec);
-    return {static_cast<uint8_t>(t.tm_hour), static_cast<uint8_t>(t.tm_min),
-            static_cast<uint8_t>(t.tm_sec), static_cast<uint8_t>(usec / 10000)};
+    return {static_cast<uint8_t>(t.tm_hour), static_cast<uint8_t>(t.tm_min), static_cast<uint8_t>(t.tm_sec),
+            static_cast<uint8_t>(usec / 10000)};
 }
 
 void dos_idle(int ms) {

@@ -38,7 +38,7 @@ ssize_t stdout_write(void*, const char* buf, size_t n) {
     return static_cast<ssize_t>(n);
 }
 
-}  // namespace
+}   // namespace
 
 void dos_putch(char c) {
     if (c == '\n') emit('\r', true);

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
-void dos_putch(char c);               // function 06h
-void dos_putstr(const char* s);       // function 09h (our strings end in NUL)
+void dos_putch(char c);                    // function 06h
+void dos_putstr(const char* s);            // function 09h (our strings end in NUL)
 void dos_write(const char* s, size_t n);   // characters, as dos_putch
 // Everything written so far onto the terminal: the program calls it where
 // it wants the user to see progress (placing the cursor).
@@ -28,4 +28,4 @@ FILE* dos_stdout();
 // CR LF step, before text is turned into what the terminal shows) instead
 // of showing it.
 void conout_capture(bool on);
-std::string conout_captured();        // returns and empties the collection
+std::string conout_captured();   // returns and empties the collection

@@ -114,7 +114,7 @@ TEST_F(ConsoleText, ControlCodesShowAsThePcDrawsThemOrAsQuestionMarks) {
         const char* other;   // outside UTF-8
     };
     const Case cases[] = {
-        {0x1b, "←", "?"}, {0x0c, "♀", "?"}, {0x00, " ", " "},    {0x7f, "⌂", "?"},     {0x9b, "¢", "?"},
+        {0x1b, "←", "?"}, {0x0c, "♀", "?"},    {0x00, " ", " "},    {0x7f, "⌂", "?"}, {0x9b, "¢", "?"},
         {0x85, "à", "?"}, {0xc4, "─", "\xc4"}, {0xa0, "á", "\xa0"}, {'A', "A", "A"},
     };
     for (bool utf8 : {true, false}) {
@@ -134,4 +134,4 @@ TEST_F(ConsoleText, HostileCommentArrivesAsGlyphsAndTheDriversStringsAsSequences
     EXPECT_EQ(terminal, "←]0;PWNED\a←[2J←[31mRED\x1b[K");
 }
 
-}  // namespace
+}   // namespace

@@ -27,7 +27,7 @@ bool is_regular(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<std::string> dos_datafolders() {
     if (!chosen.empty()) return chosen;

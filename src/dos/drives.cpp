@@ -65,7 +65,7 @@ void load_map(const char* map) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int drive_index(char letter) {
     if (letter >= 'a' && letter <= 'z') return letter - 'a';

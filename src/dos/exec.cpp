@@ -46,7 +46,7 @@ void wait_for(pid_t child) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int dos_shell() {
     const char* path = shell_path();

@@ -47,7 +47,7 @@ FILE* open_host(const std::string& path, const OpenMode& m) {
     return host;
 }
 
-}  // namespace
+}   // namespace
 
 FILE* dos_fopen(const char* name, const char* mode) {
     OpenMode m;

@@ -1,5 +1,5 @@
-#include "dos/drives.h"
 #include "dos/files.h"
+#include "dos/drives.h"
 #include "dos/resolve.h"
 #include "dos/tempfile.h"
 #include "testsupport/tempdrive.h"
@@ -124,12 +124,9 @@ TEST_F(DriveTest, DriveMapTakesBlanksAroundItsPartsAndNamesAMalformedEntry) {
     };
     const std::string c = root.string(), a = at("floppy");
     const Case cases[] = {
-        {"A=" + a + " ; C=" + c, ""},
-        {" A = " + a + "\t;C=" + c + " ;", ""},
-        {"A=" + a + ";;C=" + c, ""},
-        {"A=" + a + ";C:" + c + ";C=" + c, "C:" + c},
-        {"A=" + a + "; XY=/ ;C=" + c, "XY=/"},
-        {"A=" + a + ";B=;C=" + c, "B="},
+        {"A=" + a + " ; C=" + c, ""},          {" A = " + a + "\t;C=" + c + " ;", ""},
+        {"A=" + a + ";;C=" + c, ""},           {"A=" + a + ";C:" + c + ";C=" + c, "C:" + c},
+        {"A=" + a + "; XY=/ ;C=" + c, "XY=/"}, {"A=" + a + ";B=;C=" + c, "B="},
         {"A=" + a + ";1=/;C=" + c, "1=/"},
     };
     for (const Case& t : cases) {
@@ -217,4 +214,4 @@ TEST_F(DriveTest, TempFileReplacesOnlyWhenCommitted) {
     EXPECT_NE(dos_tempcreate("A:\\X.CNF", &t), 0);
 }
 
-}  // namespace
+}   // namespace

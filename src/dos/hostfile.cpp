@@ -31,7 +31,9 @@ FILE* refused(int fd, int error) {
 // True when a FIFO open for reading has a writer, or bytes that one left.
 // Reading it to find out may take a byte that arrived meanwhile: *first.
 bool has_writer(int fd, int* first) {
-    struct pollfd p{fd, POLLIN, 0};
+    struct pollfd p {
+        fd, POLLIN, 0
+    };
     if (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) return true;
     unsigned char byte;
     ssize_t n = read(fd, &byte, 1);
@@ -39,7 +41,7 @@ bool has_writer(int fd, int* first) {
     return n == 1 || (n < 0 && errno == EAGAIN);
 }
 
-}  // namespace
+}   // namespace
 
 void host_openstdio() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {

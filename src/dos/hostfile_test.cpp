@@ -1,7 +1,7 @@
 #include "dos/hostfile.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -54,7 +54,7 @@ class HostFile : public ::testing::Test {
         if (kind == Kind::null_device) make_null_device(p);
         if (kind == Kind::socket) {
             int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            struct sockaddr_un addr{};
+            struct sockaddr_un addr {};
             addr.sun_family = AF_UNIX;
             ASSERT_LT(p.size(), sizeof addr.sun_path);
             p.copy(addr.sun_path, p.size());
@@ -188,4 +188,4 @@ TEST(HostStdio, ClosedStandardDescriptorsGetTheNullDeviceSoNoFileTakesTheirPlace
               0);
 }
 
-}  // namespace
+}   // namespace

@@ -7,7 +7,7 @@ constexpr uint16_t kConsoleInfo = 0x80d3;
 
 uint16_t console_info = kConsoleInfo;
 
-}  // namespace
+}   // namespace
 
 int dos_getdevinfo(int handle, uint16_t* info) {
     if (handle != 1) return 1;

@@ -1,5 +1,5 @@
-#include "dos/hooks.h"
 #include "dos/keyboard.h"
+#include "dos/hooks.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -40,7 +40,9 @@ int erase_char() {
 }
 
 bool input_waiting(int timeout_ms) {
-    struct pollfd p{STDIN_FILENO, POLLIN, 0};
+    struct pollfd p {
+        STDIN_FILENO, POLLIN, 0
+    };
     int r;
     do {
         r = poll(&p, 1, timeout_ms);
@@ -107,7 +109,9 @@ void wait_input(unsigned seen) {
     sigaddset(&changing, SIGWINCH);
     sigaddset(&changing, SIGCONT);
     sigprocmask(SIG_BLOCK, &changing, &old);
-    struct pollfd p{STDIN_FILENO, POLLIN, 0};
+    struct pollfd p {
+        STDIN_FILENO, POLLIN, 0
+    };
     while (term_changes() == seen) {
         int r = ppoll(&p, 1, nullptr, &old);
         if (r > 0 || (r < 0 && errno != EINTR)) break;
@@ -159,7 +163,7 @@ bool wait_key(unsigned* seen, bool stop_on_change) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int dos_getch() {
     term_flush();
@@ -196,7 +200,7 @@ void dos_flushkb() {
 
 void dos_setbreak(void (*handler)()) {
     break_handler = handler;
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = on_sigint;
     sigemptyset(&sa.sa_mask);
     // A write blocked on a slow printer goes on after the break; the report

@@ -7,11 +7,11 @@
 
 #include <string>
 
-int dos_getch();     // function 07h: next key byte, waits for one
-int dos_kbhit();     // function 0Bh: non-zero when a key waits; a waiting
-                     // Ctrl-C is taken and the break handler called
-void dos_flushkb();  // function 0Ch: discards the keys typed ahead at a
-                     // terminal (input from a pipe or file stays)
+int dos_getch();      // function 07h: next key byte, waits for one
+int dos_kbhit();      // function 0Bh: non-zero when a key waits; a waiting
+                      // Ctrl-C is taken and the break handler called
+void dos_flushkb();   // function 0Ch: discards the keys typed ahead at a
+                      // terminal (input from a pipe or file stays)
 // Waits until a key can be read; false when, since the last call, the
 // terminal was resized or the program continued after a stop, so that the
 // caller redraws.

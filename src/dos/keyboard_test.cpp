@@ -1,8 +1,8 @@
-#include "dos/hooks.h"
 #include "dos/keyboard.h"
+#include "dos/hooks.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -21,7 +21,9 @@ void count_break() { ++breaks; }
 class Keyboard : public DialogTest {};
 
 TEST_F(Keyboard, ExtendedKeysArriveAsZeroThenScanCode) {
-    type("a\x1b[A\x1b" "b");
+    type(
+        "a\x1b[A\x1b"
+        "b");
     EXPECT_EQ(dos_getch(), 'a');
     EXPECT_EQ(dos_getch(), 0);
     EXPECT_EQ(dos_getch(), 0x48);
@@ -116,4 +118,4 @@ TEST_F(Keyboard, FlushDiscardsTypeAhead) {
     EXPECT_THROW(dos_getch(), InputEnded);
 }
 
-}  // namespace
+}   // namespace

@@ -20,8 +20,17 @@ struct LetterRow {
 constexpr LetterRow kLetterRows[] = {{"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1e}, {"ZXCVBNM", 0x2c}};
 
 enum Scan : unsigned char {
-    kF1 = 0x3b, kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4b, kRight = 0x4d,
-    kEnd = 0x4f, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
+    kF1 = 0x3b,
+    kHome = 0x47,
+    kUp = 0x48,
+    kPgUp = 0x49,
+    kLeft = 0x4b,
+    kRight = 0x4d,
+    kEnd = 0x4f,
+    kDown = 0x50,
+    kPgDn = 0x51,
+    kIns = 0x52,
+    kDel = 0x53,
 };
 
 void extended(std::string& keys, int scan) {
@@ -38,7 +47,10 @@ int scan_of_final(char final) {
         case 'D': return kLeft;
         case 'H': return kHome;
         case 'F': return kEnd;
-        case 'P': case 'Q': case 'R': case 'S': return kF1 + (final - 'P');
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S': return kF1 + (final - 'P');
         default: return 0;
     }
 }
@@ -46,15 +58,24 @@ int scan_of_final(char final) {
 // Number before "~" in ESC [ n ~.
 int scan_of_tilde(int n) {
     switch (n) {
-        case 1: case 7: return kHome;
+        case 1:
+        case 7: return kHome;
         case 2: return kIns;
         case 3: return kDel;
-        case 4: case 8: return kEnd;
+        case 4:
+        case 8: return kEnd;
         case 5: return kPgUp;
         case 6: return kPgDn;
-        case 11: case 12: case 13: case 14: return kF1 + (n - 11);
+        case 11:
+        case 12:
+        case 13:
+        case 14: return kF1 + (n - 11);
         case 15: return kF1 + 4;
-        case 17: case 18: case 19: case 20: case 21: return kF1 + 5 + (n - 17);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return kF1 + 5 + (n - 17);
         default: return 0;
     }
 }
@@ -139,13 +160,14 @@ size_t decode_utf8(const std::string& b, bool complete, std::string& keys) {
     return c.length;
 }
 
-}  // namespace
+}   // namespace
 
 int letter_scancode(char letter) {
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (upper < 'A' || upper > 'Z') return 0;
     for (const LetterRow& row : kLetterRows) {
-        if (const char* at = std::strchr(row.letters, upper)) return row.first_scan + static_cast<int>(at - row.letters);
+        if (const char* at = std::strchr(row.letters, upper))
+            return row.first_scan + static_cast<int>(at - row.letters);
     }
     return 0;
 }

@@ -48,30 +48,38 @@ TEST(KeyDecode, TerminalSequencesBecomeDosKeys) {
         {"\x1b[17~", ext(0x40)},
         {"\x1b[21~", ext(0x44)},
         {"\x1b[1;5A", ext(0x48)},
-        {"\x1b" "b", ext(0x30)},
-        {"\x1b" "B", ext(0x30)},
+        {"\x1b"
+         "b",
+         ext(0x30)},
+        {"\x1b"
+         "B",
+         ext(0x30)},
         {"\x1bq", ext(0x10)},
         {"\x1bm", ext(0x32)},
         {"\x1bO", ext(0x18)},
-        {"\x1b[[A", ext(0x3b)},           // the Linux console's F1 to F5
+        {"\x1b[[A", ext(0x3b)},   // the Linux console's F1 to F5
         {"\x1b[[B", ext(0x3c)},
         {"\x1b[[E", ext(0x3f)},
         {"\x1bO5Q", ext(0x3c)},
-        {"\x1b[99~x", "x"},              // unknown sequences go whole
+        {"\x1b[99~x", "x"},   // unknown sequences go whole
         {"\x1b[[Zx", "x"},
         {"\x1b[1;2Xx", "x"},
         {"\x1b[?1;2cx", "x"},
         {"\x1bO5zx", "x"},
-        {"\x1b[4294967299~x", "x"},      // no key's number, even cut to 32 bits
+        {"\x1b[4294967299~x", "x"},   // no key's number, even cut to 32 bits
         {"\x1b[99999999999999999999999999999999999999999~x", "x"},
         {"\x1b[0003~", ext(0x53)},
-        {"\x1b[1\x1b[A", ext(0x48)},      // broken off: the next key stays
+        {"\x1b[1\x1b[A", ext(0x48)},   // broken off: the next key stays
         {"\x1bO\r", ext(0x18) + "\r"},
         {"\xc3\xa9", "\x82"},
         {"\xe2\x94\x80", "\xc4"},
         {"\xe2\x82\xac", ""},
-        {"\xe9" "ab", "ab"},          // not UTF-8: the lone byte goes, the keys stay
-        {"\xe2\x94" "x", "x"},
+        {"\xe9"
+         "ab",
+         "ab"},   // not UTF-8: the lone byte goes, the keys stay
+        {"\xe2\x94"
+         "x",
+         "x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decode_all(c.bytes), c.keys) << "bytes: " << c.bytes + (c.bytes[0] == 0x1b);
@@ -88,9 +96,7 @@ TEST(KeyDecode, TerminalEraseCharacterIsBackspace) {
     EXPECT_EQ(decode_all("\x15", 0x15), "\b");
 }
 
-TEST(KeyDecode, NulByteIsCtrlAtSoTheNextKeyStaysAKey) {
-    EXPECT_EQ(decode_all(std::string("\0b", 2)), ext(0x03) + "b");
-}
+TEST(KeyDecode, NulByteIsCtrlAtSoTheNextKeyStaysAKey) { EXPECT_EQ(decode_all(std::string("\0b", 2)), ext(0x03) + "b"); }
 
 TEST(KeyDecode, IncompleteSequenceWaitsForMore) {
     std::string keys;
@@ -113,4 +119,4 @@ TEST(KeyDecode, LetterScanCodesFollowKeyboardRows) {
     EXPECT_EQ(letter_scancode('1'), 0);
 }
 
-}  // namespace
+}   // namespace

@@ -36,7 +36,7 @@ uint64_t current_budget() {
     return budget;
 }
 
-}  // namespace
+}   // namespace
 
 void core_setbudget(uint64_t bytes) {
     budget = bytes;

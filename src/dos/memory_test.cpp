@@ -36,4 +36,4 @@ TEST(CoreBudget, ReportedFreeCoreIsCappedAt31Bits) {
     EXPECT_EQ(coreleft(), 0x7fffffffu);
 }
 
-}  // namespace
+}   // namespace

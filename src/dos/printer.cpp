@@ -53,16 +53,14 @@ std::string printer_destination() {
     return lpr_on_path() ? "|lpr" : "";
 }
 
-}  // namespace
+}   // namespace
 
 std::string dos_printer_setting() {
     if (const char* env = printer_variable()) return std::string("TALBRICK_PRN=") + env;
     return lpr_on_path() ? "TALBRICK_PRN unset: |lpr" : "";
 }
 
-bool is_printer(const char* name) {
-    return strcasecmp(name, "PRN") == 0 || strcasecmp(name, "PRN:") == 0;
-}
+bool is_printer(const char* name) { return strcasecmp(name, "PRN") == 0 || strcasecmp(name, "PRN:") == 0; }
 
 FILE* printer_open(bool text) {
     std::string where = printer_destination();

@@ -183,4 +183,4 @@ TEST_F(PrinterTest, UnsetUsesLprOnThePathElseThereIsNoPrinter) {
     EXPECT_EQ(read_host_file(dir / "lpr.out"), "via lpr\r\n");
 }
 
-}  // namespace
+}   // namespace

@@ -45,7 +45,7 @@ ssize_t utf8_write(void* cookie, const char* buf, size_t n) {
 
 int utf8_close(void* cookie) { return std::fclose(static_cast<FILE*>(cookie)); }
 
-}  // namespace
+}   // namespace
 
 FILE* prncode_stream(FILE* printer) {
     if (printer == nullptr || !utf8_wanted()) return printer;

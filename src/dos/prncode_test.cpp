@@ -53,4 +53,4 @@ TEST_F(PrinterCode, DiskFilesAreNeverConvertedAndAFailedPrinterCommandStillShows
     EXPECT_EQ(report("PRN"), EOF);
 }
 
-}  // namespace
+}   // namespace

@@ -90,14 +90,16 @@ void end_given_up(int* status) {
 // meanwhile lets the stall handler ask, as while a write waits; given up, the
 // command is ended.
 void wait_for_end(int* status) {
-    constexpr struct timespec kTick{0, 20'000'000};   // to see it end
+    constexpr struct timespec kTick { 0, 20'000'000 };   // to see it end
     sigset_t interrupt, old;
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
     sigprocmask(SIG_BLOCK, &interrupt, &old);
     while (!ended_within(Clock::duration::zero(), status)) {
         term_flush();
-        struct pollfd p{STDIN_FILENO, POLLIN, 0};
+        struct pollfd p {
+            STDIN_FILENO, POLLIN, 0
+        };
         int r = ppoll(&p, kbd_input_open() ? 1 : 0, &kTick, &old);
         if (r != 0 && printer_stalled()) break;
     }
@@ -105,7 +107,7 @@ void wait_for_end(int* status) {
     if (running.given_up) end_given_up(status);
 }
 
-}  // namespace
+}   // namespace
 
 FILE* printer_command_start(const char* command) {
     if (running.pid > 0) {

@@ -48,7 +48,9 @@ bool room_before(int fd, Clock::time_point deadline) {
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() < 0) return false;
-        struct pollfd p{fd, POLLOUT, 0};
+        struct pollfd p {
+            fd, POLLOUT, 0
+        };
         int r = poll(&p, 1, static_cast<int>(left.count()));
         if (r >= 0 || errno != EINTR) return r > 0;
     }
@@ -82,7 +84,7 @@ size_t pipe_write_all(int fd, const char* bytes, size_t n) {
     return done;
 }
 
-}  // namespace
+}   // namespace
 
 size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
     sigset_t sigpipe, old;
@@ -92,7 +94,7 @@ size_t pipe_write(FILE* pipe, const char* bytes, size_t n) {
     size_t done = pipe_write_all(fileno(pipe), bytes, n);
     if (done < n && errno == EPIPE && !sigismember(&old, SIGPIPE)) {
         // Take the signal that the broken pipe raised while it was held.
-        const struct timespec now{};
+        const struct timespec now {};
         sigtimedwait(&sigpipe, nullptr, &now);
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
@@ -105,4 +107,3 @@ bool printer_stalled() {
 }
 
 void dos_setprinterstall(bool (*handler)()) { stalled = handler; }
-

@@ -57,8 +57,7 @@ Parts sorted_entries(const std::string& dir) {
 // The host entry of `dir` that DOS would take for `component` (a directory
 // on the way to the name when `on_the_way`); the component as given when
 // nothing matches (a new file gets that name).
-std::string match_component(const std::string& dir, const std::string& component,
-                            bool on_the_way) {
+std::string match_component(const std::string& dir, const std::string& component, bool on_the_way) {
     struct stat st;
     std::string exact = join(dir, {component});
     if (lstat(exact.c_str(), &st) == 0) return component;
@@ -103,7 +102,7 @@ Parts working_parts(const std::string& root) {
     return split_host(here.substr(base.size()));
 }
 
-}  // namespace
+}   // namespace
 
 std::string dos_shortname(std::string_view name) {
     size_t dot = name.find('.');

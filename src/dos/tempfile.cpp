@@ -126,7 +126,7 @@ void remove_temporary(const std::string& path) {
     errno = saved;
 }
 
-}  // namespace
+}   // namespace
 
 void temp_remove_pending() {
     if (pending_temp[0] != '\0') unlink(pending_temp);

@@ -63,9 +63,9 @@ TEST(TempFile, TemporariesOfEndedProcessesBesideTheTargetAreRemoved) {
     const std::set<std::string> kept = {
         "MARVOLAN.CNF",
         ".MARVOLAN.CNF." + running + ".aB3xYz",   // its process still runs
-        ".MARVOLAN.CNF.notes",                   // the user's
-        ".MARVOLAN.CNF." + dead + ".ab",         // not a temporary's name
-        ".OTHER.CNF." + dead + ".aB3xYz",        // another target's
+        ".MARVOLAN.CNF.notes",                    // the user's
+        ".MARVOLAN.CNF." + dead + ".ab",          // not a temporary's name
+        ".OTHER.CNF." + dead + ".aB3xYz",         // another target's
     };
     for (const std::string& n : kept) drive.write(n, "kept");
     drive.write(".MARVOLAN.CNF." + dead + ".aB3xYz", "left behind");
@@ -107,4 +107,4 @@ TEST(TempFile, AnEndingSignalRemovesTheTemporaryFileBeingWritten) {
     EXPECT_EQ(drive.read("OTHER.CNF"), "old");
 }
 
-}  // namespace
+}   // namespace

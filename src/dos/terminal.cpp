@@ -54,7 +54,7 @@ void enter_raw() {
 }
 
 void on_signal(int sig, void (*handler)(int)) {
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = handler;
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
@@ -96,13 +96,13 @@ void resized(int) {
 
 void read_size() {
     size_stale = false;
-    struct winsize ws{};
+    struct winsize ws {};
     bool known = ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
     size_cols = known ? ws.ws_col : 0;
     size_rows = known ? ws.ws_row : 0;
 }
 
-}  // namespace
+}   // namespace
 
 // The terminal as found, plain attributes; safe in a signal handler (what
 // is still buffered may be in the middle of changing, so it stays).
@@ -171,8 +171,8 @@ std::string term_size_notice() {
     int cols, rows;
     term_size(&cols, &rows);
     char text[96];
-    std::snprintf(text, sizeof text, "Terminal is %dx%d; TALBRICK needs at least %dx%d", cols, rows,
-                  needed_cols, needed_rows);
+    std::snprintf(text, sizeof text, "Terminal is %dx%d; TALBRICK needs at least %dx%d", cols, rows, needed_cols,
+                  needed_rows);
     return text;
 }
 

@@ -73,7 +73,7 @@ int stream_close(void* cookie) {
     return ok ? 0 : -1;
 }
 
-}  // namespace
+}   // namespace
 
 FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
     StreamFunctions functions{.read = nullptr, .write = nullptr, .close = stream_close};

@@ -58,7 +58,9 @@ TEST(Utf8, EncodesEveryLengthAndReadsItBack) {
     for (const auto& [code, bytes] : cases) {
         std::string out = "x";
         utf8_append(out, code);
-        EXPECT_EQ(out, "x" + std::string(bytes)) << std::hex << static_cast<uint32_t>(code);
+        std::string want = "x";
+        want += bytes;
+        EXPECT_EQ(out, want) << std::hex << static_cast<uint32_t>(code);
         Utf8Char back = utf8_decode(bytes);
         EXPECT_EQ(back.status, Utf8Status::ok);
         EXPECT_EQ(back.code, code);

@@ -57,8 +57,8 @@ void append_sgr(std::string& out, uint8_t attr, bool mono) {
     if (mono) {
         std::snprintf(sgr, sizeof sgr, "\x1b[0%s%s%sm", mono_look(attr), bright, blink);
     } else {
-        std::snprintf(sgr, sizeof sgr, "\x1b[0;3%d;4%d%s%sm", ansi_colour(attr & 7),
-                      ansi_colour((attr >> 4) & 7), bright, blink);
+        std::snprintf(sgr, sizeof sgr, "\x1b[0;3%d;4%d%s%sm", ansi_colour(attr & 7), ansi_colour((attr >> 4) & 7),
+                      bright, blink);
     }
     out += sgr;
 }
@@ -76,7 +76,7 @@ void append_goto(std::string& out, int row, int col) {
 // rows where they belong.
 void render_cells(const uint8_t* mem, int rows, bool mono, std::string& out) {
     int last_attr = -1;
-    int next_cell = -1;  // where the terminal writes next without a move
+    int next_cell = -1;   // where the terminal writes next without a move
     for (int cell = 0; cell < rows * kColumns; ++cell) {
         uint16_t value = static_cast<uint16_t>(mem[cell * 2] | (mem[cell * 2 + 1] << 8));
         if (shown[cell] == value) continue;
@@ -91,7 +91,7 @@ void render_cells(const uint8_t* mem, int rows, bool mono, std::string& out) {
     if (last_attr >= 0) out += "\x1b[0m";
 }
 
-}  // namespace
+}   // namespace
 
 uint8_t* video_segment(uint16_t segment) {
     if (segment == kMonoSegment) return mono_memory.data();

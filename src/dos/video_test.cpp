@@ -70,8 +70,8 @@ TEST(Video, RendererDrawsChangedCellsWithColoursAndPlacesCursor) {
         put_cell(kColorSegment, 0, 4, '\xc4', 0x1e);
         place_cursor(0x3d4, 5);
         // Outside UTF-8 the byte goes as it is, as console output sends it.
-        std::string expected = std::string("\x1b[1;4H\x1b[0;33;44;1mA") + (utf8 ? "\xe2\x94\x80" : "\xc4") +
-                               "\x1b[0m\x1b[1;6H";
+        std::string expected =
+            std::string("\x1b[1;4H\x1b[0;33;44;1mA") + (utf8 ? "\xe2\x94\x80" : "\xc4") + "\x1b[0m\x1b[1;6H";
         EXPECT_EQ(render_output(kColorSegment, 1), expected) << utf8;
         EXPECT_EQ(render_output(kColorSegment, 1), "\x1b[1;6H");
     }
@@ -95,9 +95,8 @@ TEST(Video, MonochromeAdapterShowsUnderlineBrightAndReverse) {
         uint8_t attr;
         const char* sgr;
     };
-    const Case cases[] = {{0x07, "\x1b[0m"},   {0x01, "\x1b[0;4m"}, {0x09, "\x1b[0;4;1m"},
-                          {0x0f, "\x1b[0;1m"}, {0x70, "\x1b[0;7m"}, {0x00, "\x1b[0;8m"},
-                          {0x87, "\x1b[0;5m"}, {0x17, "\x1b[0m"}};
+    const Case cases[] = {{0x07, "\x1b[0m"},   {0x01, "\x1b[0;4m"}, {0x09, "\x1b[0;4;1m"}, {0x0f, "\x1b[0;1m"},
+                          {0x70, "\x1b[0;7m"}, {0x00, "\x1b[0;8m"}, {0x87, "\x1b[0;5m"},   {0x17, "\x1b[0m"}};
     for (const Case& c : cases) {
         video_reset();
         render_output(kMonoSegment, 1);
@@ -123,4 +122,4 @@ TEST(Video, LeavingDirectVideoFirstDrawsWhatTheTerminalDoesNotShowYet) {
     video_reset();
 }
 
-}  // namespace
+}   // namespace

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSpecLine = 13;   // 12 characters and the NUL
 
-}  // namespace
+}   // namespace
 
 FileSpec* newspec() {
     void* block = core_alloc(sizeof(FileSpec));

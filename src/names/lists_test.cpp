@@ -109,4 +109,4 @@ TEST(FreelistTest, NoneIsAllowed) {
     EXPECT_EQ(coreleft(), before);
 }
 
-}  // namespace
+}   // namespace

@@ -8,7 +8,7 @@ constexpr int kDirChars = 62;   // component characters stop here
 constexpr int kDirMax = 64;     // separators may still fill up to here
 constexpr int kComponent = 8;
 constexpr int kName = 8;
-constexpr int kExt = 4;         // the dot and three characters
+constexpr int kExt = 4;   // the dot and three characters
 
 // A merged path takes the longest of each component.
 static_assert(kPathBuf >= 2 + kDirMax + kName + kExt + 1);
@@ -37,7 +37,7 @@ const char* copyupto(const char* s, char stop, char* out, int max) {
     return s;
 }
 
-}  // namespace
+}   // namespace
 
 void splitpath(const char* path, PathParts* parts) {
     *parts = PathParts{};

@@ -5,10 +5,10 @@
 #include "dos/memory.h"
 
 struct PathParts {
-    char drive[3];       // "A:"
-    char dir[65];        // up to and including the last separator
+    char drive[3];   // "A:"
+    char dir[65];    // up to and including the last separator
     char name[9];
-    char ext[5];         // the dot and up to three characters
+    char ext[5];   // the dot and up to three characters
 };
 
 constexpr int kPathBuf = 3 + 65 + 9 + 5;   // room for a merged path

@@ -52,10 +52,10 @@ TEST(SplitpathTest, DirectoryCutOffs) {
     PathParts parts;
     splitpath(path.c_str(), &parts);
 
-    std::string expected = "\\";   // 1
+    std::string expected = "\\";                                      // 1
     for (int i = 0; i < 6; ++i) expected += k9.substr(0, 8) + "\\";   // 55
-    expected += "ABCDEFG";         // 62: the rest of the component is dropped
-    expected += "\\\\";            // 64: no more room for anything
+    expected += "ABCDEFG";                                            // 62: the rest of the component is dropped
+    expected += "\\\\";                                               // 64: no more room for anything
     EXPECT_EQ(std::string(parts.dir), expected);
     EXPECT_EQ(expected.size(), 64u);
     EXPECT_STREQ(parts.drive, "C:");
@@ -131,4 +131,4 @@ TEST(MakenameTest, NoneWhenOutOfCore) {
     EXPECT_STREQ(name.get(), "NEW.DIR");
 }
 
-}  // namespace
+}   // namespace

@@ -28,7 +28,7 @@ bool walk(const char* pattern, const char* text) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int wildmatch(const char* pattern, const char* text) {
     if (pattern == nullptr || text == nullptr) return 0;

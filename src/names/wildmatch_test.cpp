@@ -66,9 +66,8 @@ const MatchCase kCases[] = {
 TEST(WildmatchTest, MatchesAsTabled) {
     for (const MatchCase& c : kCases) {
         EXPECT_EQ(wildmatch(c.pattern, c.text), c.expected)
-            << "pattern " << (c.pattern ? c.pattern : "(none)") << ", text "
-            << (c.text ? c.text : "(none)");
+            << "pattern " << (c.pattern ? c.pattern : "(none)") << ", text " << (c.text ? c.text : "(none)");
     }
 }
 
-}  // namespace
+}   // namespace

@@ -73,33 +73,33 @@ void ask_disk_options() {
 int choose(int key, int screen_page, int allow_export, CoreStr* typed, const char** open_name) {
     *open_name = nullptr;
     switch (key) {
-    case 'P':
-        target.dest = 'P';
-        *open_name = "PRN";
-        return 0;
-    case 'S':
-        target.dest = 'S';
-        target.margin = 0;
-        if (screen_page) {
-            target.pagelines = screenlines() - 1;
-            target.usewidth = kScreenWidth;
-        }
-        return 0;
-    case 'E':
-        if (!allow_export) break;
-        target.export_ = 1;
-        target.headers = 0;
-        target.margin = 0;
-        target.usewidth = kNoLimit;
-        if (ask_separator() != 0) return 1;
-        [[fallthrough]];
-    case 'D':
-        target.dest = static_cast<char>(key);
-        *typed = ask_filename();
-        if (!*typed) return 1;
-        ask_disk_options();
-        *open_name = typed->get();
-        return 0;
+        case 'P':
+            target.dest = 'P';
+            *open_name = "PRN";
+            return 0;
+        case 'S':
+            target.dest = 'S';
+            target.margin = 0;
+            if (screen_page) {
+                target.pagelines = screenlines() - 1;
+                target.usewidth = kScreenWidth;
+            }
+            return 0;
+        case 'E':
+            if (!allow_export) break;
+            target.export_ = 1;
+            target.headers = 0;
+            target.margin = 0;
+            target.usewidth = kNoLimit;
+            if (ask_separator() != 0) return 1;
+            [[fallthrough]];
+        case 'D':
+            target.dest = static_cast<char>(key);
+            *typed = ask_filename();
+            if (!*typed) return 1;
+            ask_disk_options();
+            *open_name = typed->get();
+            return 0;
     }
     what();
     return 1;
@@ -132,7 +132,7 @@ int open_stream(const char* name) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int opendest(int force_screen, int screen_page, int allow_export) {
     int key = force_screen ? 'S' : ask_destination(allow_export);

@@ -57,11 +57,9 @@ TEST_F(Destination, EachDestinationKeySetsTheGeometry) {
         {"s", 0, 'S', 1, 0, 24, 0, 79, kAsk + "S\r\n"},
         {"d"
          "A.LST\r\r\r",
-         0, 'D', 1, 0, 60, 5, 80,
-         kAsk + "D\r\n" + kName + "A.LST\r\n" + kHeaders + "\r\n" + kMargin + "Y\b\r\n"},
+         0, 'D', 1, 0, 60, 5, 80, kAsk + "D\r\n" + kName + "A.LST\r\n" + kHeaders + "\r\n" + kMargin + "Y\b\r\n"},
         {"e,B.EXP\r", 1, 'E', 0, 1, 60, 0, 63000,
-         kAskExport + "E\r\n" +
-             "Enter character to use as field separator (comma, space, tab, etc): ,\r\n" + kName +
+         kAskExport + "E\r\n" + "Enter character to use as field separator (comma, space, tab, etc): ,\r\n" + kName +
              "B.EXP\r\n"},
     };
     for (const KeyCase& c : cases) {
@@ -106,8 +104,7 @@ TEST_F(Destination, ExportSeparator) {
     type("E\x1b");
     EXPECT_EQ(opendest(0, 0, 1), 1);
     EXPECT_EQ(console(),
-              kAskExport + "E\r\n" +
-                  "Enter character to use as field separator (comma, space, tab, etc): ^[\r\n");
+              kAskExport + "E\r\n" + "Enter character to use as field separator (comma, space, tab, etc): ^[\r\n");
     EXPECT_EQ(target.sep, ',');
     EXPECT_EQ(target.outfp, dos_stdout());
 }
@@ -118,8 +115,7 @@ TEST_F(Destination, UnknownKeysAndExportNotOffered) {
         // "What?" drops the type-ahead and waits for a key of its own.
         type(std::string(keys) + "more");
         EXPECT_THROW(opendest(0, 0, 0), InputEnded);
-        std::string echo =
-            keys[0] == '\r' ? "" : std::string(1, static_cast<char>(std::toupper(keys[0])));
+        std::string echo = keys[0] == '\r' ? "" : std::string(1, static_cast<char>(std::toupper(keys[0])));
         EXPECT_EQ(console(), kAsk + echo + "\r\n" + shown("What?", true, true));
         EXPECT_EQ(target.outfp, dos_stdout());
     }
@@ -128,8 +124,7 @@ TEST_F(Destination, UnknownKeysAndExportNotOffered) {
 TEST_F(Destination, HeadersDeclinedMeanNoPageBreaksAndMarginDefaultsToN) {
     type("dNOHEAD.TXT\rn\r");
     ASSERT_EQ(opendest(0, 0, 0), 0);
-    EXPECT_EQ(console(),
-              kAsk + "D\r\n" + kName + "NOHEAD.TXT\r\n" + kHeaders + "N\r\n" + kMargin + "N\b\r\n");
+    EXPECT_EQ(console(), kAsk + "D\r\n" + kName + "NOHEAD.TXT\r\n" + kHeaders + "N\r\n" + kMargin + "N\b\r\n");
     EXPECT_EQ(target.headers, 0);
     EXPECT_EQ(target.pagelines, 63000);
     EXPECT_EQ(target.margin, 0);
@@ -164,22 +159,19 @@ TEST_F(Destination, NameRefusedOrCancelled) {
     EXPECT_EQ(opendest(0, 0, 0), 1);
     EXPECT_EQ(console(),
               kAsk + "D\r\n" + kName + "MY LIST.TXT\r\n" +
-                  shown("You don't really want a blank in the middle\nof the file name do you?",
-                        false, true) +
+                  shown("You don't really want a blank in the middle\nof the file name do you?", false, true) +
                   "\r\nEnter disk file name: *** Command aborted ***\r\n");
 
     type("d\r");
     EXPECT_THROW(opendest(0, 0, 0), InputEnded);
-    EXPECT_EQ(console(),
-              kAsk + "D\r\n" + "\r\nEnter disk file name: \r\n" + shown("What?", true, true));
+    EXPECT_EQ(console(), kAsk + "D\r\n" + "\r\nEnter disk file name: \r\n" + shown("What?", true, true));
     EXPECT_EQ(target.outfp, dos_stdout());
 }
 
 TEST_F(Destination, FileThatCannotBeOpened) {
     type("dC:\\NODIR\\X.TXT\r\r\rx");
     EXPECT_EQ(opendest(0, 0, 0), 1);
-    EXPECT_EQ(console(), kAsk + "D\r\n" + kName + "C:\\NODIR\\X.TXT\r\n" + kHeaders + "\r\n" +
-                             kMargin + "Y\b\r\n" +
+    EXPECT_EQ(console(), kAsk + "D\r\n" + kName + "C:\\NODIR\\X.TXT\r\n" + kHeaders + "\r\n" + kMargin + "Y\b\r\n" +
                              shown("Unable to open C:\\NODIR\\X.TXT for output", true, true));
     EXPECT_EQ(target.outfp, dos_stdout());
 }
@@ -210,4 +202,4 @@ TEST_F(Destination, StreamStartsCleanAndBreakFlagCleared) {
     EXPECT_FALSE(std::ferror(target.outfp));
 }
 
-}  // namespace
+}   // namespace

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNoDefault = -1;
 
-}  // namespace
+}   // namespace
 
 int blankname(const char* name) {
     if (std::strchr(name, ' ') == nullptr) return 0;

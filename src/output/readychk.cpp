@@ -32,7 +32,7 @@ void drivehint(int drive) {
     putplainline(text.c_str());
 }
 
-}  // namespace
+}   // namespace
 
 int readychk(const char* name) {
     int drive = drive_of(name);
@@ -44,8 +44,7 @@ int readychk(const char* name) {
     for (;;) {
         unsigned error = dos_absread(drive, 1, 1, sector.get());
         if (error == 0) return 0;
-        std::snprintf(msgbuf, sizeof msgbuf,
-                      "DOS error %Xh reading drive %c:, is disk properly inserted?\n", error,
+        std::snprintf(msgbuf, sizeof msgbuf, "DOS error %Xh reading drive %c:, is disk properly inserted?\n", error,
                       drive + 'A');
         message(msgbuf, kMsgNoWait);
         drivehint(drive);

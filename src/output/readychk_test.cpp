@@ -40,8 +40,7 @@ TEST_F(DriveCheck, NotReadyAsksUntilTheUserGivesUp) {
     unmap_a();
     type("xyn");
     EXPECT_EQ(readychk("A:\\MARVOLAN.DIR"), 1);
-    EXPECT_EQ(console(),
-              kNotReady + "X\r\n\r\nY or N answer required:  \bY\r\n" + kNotReady + "N\r\n");
+    EXPECT_EQ(console(), kNotReady + "X\r\n\r\nY or N answer required:  \bY\r\n" + kNotReady + "N\r\n");
 }
 
 TEST_F(DriveCheck, DriveOnAFolderThatCannotBeReadNamesTheFolder) {
@@ -67,8 +66,8 @@ TEST_F(DriveCheck, NoMemoryForTheSectorBuffer) {
     core_setbudget((uint64_t{1} << 30) - coreleft() + 1023);
     type("x");
     EXPECT_EQ(readychk("A:\\MARVOLAN.DIR"), 1);
-    EXPECT_EQ(console(), "\a\r\n" + kHigh + "Out of memory in readychk" + kNorm + "\x1b[K" + kHigh +
-                             " - hit any key" + kNorm);
+    EXPECT_EQ(console(),
+              "\a\r\n" + kHigh + "Out of memory in readychk" + kNorm + "\x1b[K" + kHigh + " - hit any key" + kNorm);
 }
 
 // The keyboard and the screen on pipes, with the test as the user at the
@@ -162,4 +161,4 @@ TEST_F(DriveCheck, InsertingTheDiskAndAnsweringYContinues) {
     EXPECT_EQ(user.seen, kNotReady + "Y\r\n");
 }
 
-}  // namespace
+}   // namespace

@@ -53,7 +53,7 @@ void output_error() {
     message(msgbuf, 0);
 }
 
-}  // namespace
+}   // namespace
 
 void startcheck() {
     stopping = false;

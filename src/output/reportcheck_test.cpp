@@ -94,8 +94,7 @@ TEST_F(ReportStream, FailedCloseIsReported) {
 
 TEST_F(ReportStream, FailingPrinterCommandSaysWhyAfterTheMessage) {
     // The command's own words never reach the screen.
-    setenv("TALBRICK_PRN", "|echo printing; cat >/dev/null; echo 'lpr: Error - no default destination' >&2; exit 1",
-           1);
+    setenv("TALBRICK_PRN", "|echo printing; cat >/dev/null; echo 'lpr: Error - no default destination' >&2; exit 1", 1);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     type("p");
@@ -156,4 +155,4 @@ TEST_F(ReportStream, CtrlBreakAsksWhetherToAbort) {
     EXPECT_EQ(dos_getch(), 'a');
 }
 
-}  // namespace
+}   // namespace

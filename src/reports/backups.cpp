@@ -18,7 +18,7 @@ constexpr int kVolumeChars = 11;
 
 bool oncheckdisk(uint16_t file) { return diskindexof(file) == checkdisk; }
 
-}  // namespace
+}   // namespace
 
 int askcheckdisk() {
     putstr("Enter name (no wildcards) of disk to check for backups: ", 1);

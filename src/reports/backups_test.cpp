@@ -71,4 +71,4 @@ TEST_F(Backups, TheDiskMustBeNamedExactly) {
     EXPECT_EQ(shown, "Enter name (no wildcards) of disk to check for backups: \r\n");
 }
 
-}  // namespace
+}   // namespace

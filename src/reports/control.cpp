@@ -1,6 +1,6 @@
 // The profile's control strings on their way to the printer.
-#include "dos/prncode.h"
 #include "reports/control.h"
+#include "dos/prncode.h"
 #include "reports/profile.h"
 #include "state/target.h"
 

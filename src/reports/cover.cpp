@@ -59,7 +59,7 @@ void coverheading(uint16_t disk, uint16_t start) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int covergeometry() {
     if (profile.coverlength < kLeastLength) {
@@ -82,9 +82,7 @@ int coverfiles() {
     return 0;
 }
 
-bool newcover(uint16_t prev, uint16_t i) {
-    return diskindexof(prev) != diskindexof(i) && keychanged(prev, i);
-}
+bool newcover(uint16_t prev, uint16_t i) { return diskindexof(prev) != diskindexof(i) && keychanged(prev, i); }
 
 uint16_t firstcover(uint16_t* start) {
     uint16_t p = 0;

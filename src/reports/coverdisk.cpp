@@ -20,7 +20,7 @@ void indexedtext(uint16_t packed, char* out) {
     datetext(out, conf.datestyle == kDateStyleMonthName ? 2 : 1);
 }
 
-}  // namespace
+}   // namespace
 
 void disksizeline(const DiskRecord& disk, char* out, size_t size) {
     std::snprintf(out, size, "%11s  %luK, %luK free", disk.volume, static_cast<unsigned long>(disk.total / 1000),

@@ -111,16 +111,18 @@ file B1.DAT 8000 1988-01-01
         if (getprinter() == 0) filelist(kCovers);
     });
     const std::string rule(46, '\xc4');
-    EXPECT_EQ(bytes("COVERS.PRN"), "\x1b\x0f  \xda" + rule + "\xbf\r\n"
-                                   "    BACKUP       362K, 10K free\r\n"
-                                   "    6/ 5/88  1 files\r\n"
-                                   "    \r\n"
-                                   "    First backup set\r\n"
-                                   "    \r\n"
-                                   "      A1       DAT    9000   1/ 1/88\r\n"
-                                   "      B1       DAT    8000   1/ 1/88\r\n"
-                                   "    \r\n"
-                                   "  \xc0" + rule + "\xd9\r\n\f\x1b@");
+    EXPECT_EQ(bytes("COVERS.PRN"), "\x1b\x0f  \xda" + rule +
+                                       "\xbf\r\n"
+                                       "    BACKUP       362K, 10K free\r\n"
+                                       "    6/ 5/88  1 files\r\n"
+                                       "    \r\n"
+                                       "    First backup set\r\n"
+                                       "    \r\n"
+                                       "      A1       DAT    9000   1/ 1/88\r\n"
+                                       "      B1       DAT    8000   1/ 1/88\r\n"
+                                       "    \r\n"
+                                       "  \xc0" +
+                                       rule + "\xd9\r\n\f\x1b@");
 }
 
 // Each cover of a disk has its heading, the comment walk included: the
@@ -135,7 +137,9 @@ TEST_F(Covers, ContinuationCoversRepeatTheHeadingOfTheFirst) {
     for (int i = 0; i < 14; ++i) description += "file GAME" + std::to_string(10 + i) + ".EXE 1000 1988-01-15\n";
     usecatalogue(description);
     covers(kToFile);
-    auto row = [](const std::string& text) { return "  \xb3 " + text + std::string(47 - text.size(), ' ') + "\xb3\r\n"; };
+    auto row = [](const std::string& text) {
+        return "  \xb3 " + text + std::string(47 - text.size(), ' ') + "\xb3\r\n";
+    };
     const std::string heading = "  \xda" + std::string(48, '\xc4') + "\xbf\r\n" + row("GAMES        362K, 40K free") +
                                 row("7/ 4/88  14 files") + row("") + row("Arcade games") + row("");
     std::string out = bytes("COVERS.PRN");
@@ -202,11 +206,13 @@ TEST_F(Covers, DiskFileWithoutHeadersIsNotPadded) {
     covers("\r\rDC:\\COVERS.PRN\rN\r\r");
     const std::string top = "\xda" + std::string(76, '\xc4') + "\xbf\r\n";
     const std::string bottom = "\xc0" + std::string(76, '\xc4') + "\xd9\r\n\f";
-    auto row = [](const std::string& entry) { return "\xb3 " + entry + std::string(75 - entry.size(), ' ') + "\xb3\r\n"; };
-    EXPECT_EQ(bytes("COVERS.PRN"), top + row("  README   TXT    2200   1/15/88") + row("  ROGUE    EXE  104448   2/11/86") +
-                                       row("  TETRIS   COM   48000   1/15/88") + bottom + top +
-                                       row("  LIST     COM    9000   5/12/87") + row("") +
-                                       row("  LIST     DOC   20000   5/12/87") + bottom);
+    auto row = [](const std::string& entry) {
+        return "\xb3 " + entry + std::string(75 - entry.size(), ' ') + "\xb3\r\n";
+    };
+    EXPECT_EQ(bytes("COVERS.PRN"),
+              top + row("  README   TXT    2200   1/15/88") + row("  ROGUE    EXE  104448   2/11/86") +
+                  row("  TETRIS   COM   48000   1/15/88") + bottom + top + row("  LIST     COM    9000   5/12/87") +
+                  row("") + row("  LIST     DOC   20000   5/12/87") + bottom);
 }
 
 TEST_F(Covers, CoverShorterThanSixLinesIsRefusedBeforeAnyDialog) {
@@ -229,4 +235,4 @@ TEST_F(Covers, CoverTooNarrowForItsColumnsNamesTheCoverWidth) {
     EXPECT_EQ(shown.find("selection options"), std::string::npos) << shown;
 }
 
-}  // namespace
+}   // namespace

@@ -8,11 +8,10 @@
 
 namespace {
 
-const char* const kMonths[13] = {"illegal month", "January", "February", "March",     "April",
-                                 "May",           "June",    "July",     "August",    "September",
-                                 "October",       "November", "December"};
+const char* const kMonths[13] = {"illegal month", "January", "February",  "March",   "April",    "May",     "June",
+                                 "July",          "August",  "September", "October", "November", "December"};
 
-}  // namespace
+}   // namespace
 
 DateParts unpackdate(uint16_t packed) {
     DateParts parts;

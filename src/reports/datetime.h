@@ -6,7 +6,7 @@
 #include "state/configuration.h"
 
 struct FileDateTime {
-    uint16_t day, month, year;       // year in two digits
+    uint16_t day, month, year;   // year in two digits
     uint16_t hour, minute, seconds;
 };
 

@@ -150,7 +150,7 @@ void placedtexts(const FileRecord& f, const EntryPlan& plan) {
 // Whether a text of `extra` more characters stays on the line of width w.
 bool staysbeside(int w, int extra) { return conf.oneline && w + extra <= page.g.cw; }
 
-}  // namespace
+}   // namespace
 
 EntryPlan planentry(uint32_t file) {
     const FileRecord& f = fileat(file);

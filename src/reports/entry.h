@@ -8,9 +8,9 @@ constexpr uint16_t kNoPrev = 0xffff;   // no entry composed yet
 
 // Where the entry's comment and category go.
 struct EntryPlan {
-    uint16_t base;          // nominal width of the first line before them
-    bool commentline;       // the comment has a line of its own
-    bool categoryline;      // so has the category
+    uint16_t base;       // nominal width of the first line before them
+    bool commentline;    // the comment has a line of its own
+    bool categoryline;   // so has the category
 };
 
 // Plans the lines of file i against the column width.

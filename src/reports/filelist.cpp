@@ -125,7 +125,7 @@ void endreport(int kind, bool toscreen) {
     closedest();
 }
 
-}  // namespace
+}   // namespace
 
 int preparepage(int kind) {
     page = PageImage{};

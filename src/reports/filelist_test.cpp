@@ -273,7 +273,7 @@ TEST_F(FileList, DateFieldInEachStyleAndIllegalMonths) {
         uint16_t month;
         const char* text;
     } cases[] = {
-        {0, 3, "   3/ 7/88"}, {1, 3, "   7/ 3/88"}, {2, 3, "  88/ 3/ 7"}, {3, 3, "   7-Mar-88"},
+        {0, 3, "   3/ 7/88"},  {1, 3, "   7/ 3/88"},   {2, 3, "  88/ 3/ 7"},   {3, 3, "   7-Mar-88"},
         {3, 0, "   7-ill-88"}, {3, 13, "   7-ill-88"}, {3, 15, "   7-ill-88"}, {0, 15, "  15/ 7/88"},
     };
     for (const Case& c : cases) {
@@ -297,4 +297,4 @@ TEST_F(FileList, UnpackedDatesAndTimes) {
     EXPECT_EQ(dt.seconds, 58);
 }
 
-}  // namespace
+}   // namespace

@@ -51,7 +51,7 @@ const char* lastfixed() {
     return conf.dupflag ? "flag" : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 void widthnotice() {
     if (page.F <= page.g.cw) return;

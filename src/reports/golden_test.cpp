@@ -117,4 +117,4 @@ TEST_F(Golden, ReportFilesMatchByteForByte) {
     }
 }
 
-}  // namespace
+}   // namespace

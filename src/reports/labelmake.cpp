@@ -67,7 +67,7 @@ void diskhead(LabelPen& pen, const DiskRecord& disk) {
     labelshared(pen);
 }
 
-}  // namespace
+}   // namespace
 
 const char* labelid() { return profile.labelid ? profile.labelid.get() : ""; }
 

@@ -23,13 +23,13 @@ void rowput(uint16_t line, size_t at, const char* bytes, size_t n) {
 
 void rowzero(uint16_t line, size_t at) { rowput(line, at, "", 1); }
 
-}  // namespace
+}   // namespace
 
 size_t labelstart(uint16_t k) { return static_cast<size_t>(labelrow.lw + labelrow.ls) * (k - 1u); }
 
 int labelalloc() {
-    labelrow.R = static_cast<size_t>(labelrow.lw) * labelrow.lc +
-                 static_cast<size_t>(labelrow.ls) * (labelrow.lc - 1u) + 2;
+    labelrow.R =
+        static_cast<size_t>(labelrow.lw) * labelrow.lc + static_cast<size_t>(labelrow.ls) * (labelrow.lc - 1u) + 2;
     labelrow.image = static_cast<char*>(core_alloc(labelrow.lp * labelrow.R + kSlack));
     return labelrow.image == nullptr;
 }

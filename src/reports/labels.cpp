@@ -1,8 +1,8 @@
 // printlabels: the menu's L command, from the profile to the last row.
+#include "reports/labels.h"
 #include "console/input.h"
 #include "reports/control.h"
 #include "reports/labelrow.h"
-#include "reports/labels.h"
 #include "reports/profile.h"
 
 #include <algorithm>
@@ -120,15 +120,16 @@ int refuse_setting(const char* field, int least, int value) {
     return 1;
 }
 
-}  // namespace
+}   // namespace
 
 int labelgeometry() {
     const PrinterProfile& p = profile;
-    if (refuse_setting("label columns", 1, p.labelcolumns) || refuse_setting("label printable length", 3, p.labelprintable) ||
+    if (refuse_setting("label columns", 1, p.labelcolumns) ||
+        refuse_setting("label printable length", 3, p.labelprintable) ||
         refuse_setting("label width", 1, p.labelwidth) || refuse_setting("label length", 1, p.labellength))
         return 1;
-    labelrow = LabelRow{p.labelcolumns, p.labelwidth, p.labelsep, p.labellength, p.labelprintable, 0, p.labelmargin,
-                        0, nullptr};
+    labelrow = LabelRow{p.labelcolumns, p.labelwidth, p.labelsep, p.labellength, p.labelprintable, 0, p.labelmargin, 0,
+                        nullptr};
     labelrow.a = static_cast<uint16_t>(labelrow.lp - (labelid()[0] != '\0' ? 2 : 0));
     return 0;
 }

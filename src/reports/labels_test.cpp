@@ -165,7 +165,9 @@ file C1.DAT 100 1988-01-01
         inlabel(a2, 68),
         "",
     };
-    std::string expected = "\x1b@\x1b" "2";
+    std::string expected =
+        "\x1b@\x1b"
+        "2";
     for (const std::string& row : rows) expected += row + "\r\n";
     EXPECT_EQ(bytes("PRINTER.OUT"), expected + "\x1b@");
 }
@@ -266,4 +268,4 @@ TEST_F(Labels, GeometriesWithoutRoomAreRefusedBeforeAnyOutput) {
     }
 }
 
-}  // namespace
+}   // namespace

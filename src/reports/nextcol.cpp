@@ -61,7 +61,7 @@ void beginpage(int kind, uint16_t C, uint16_t disk, uint16_t start) {
     placecolumns();
 }
 
-}  // namespace
+}   // namespace
 
 int nextcol(int kind, uint16_t& C, uint32_t& l, uint16_t disk, int newpage, uint16_t start, bool toscreen) {
     int k = C % page.g.N;

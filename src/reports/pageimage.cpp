@@ -19,7 +19,7 @@ int arealines() { return std::max(0, int{page.g.L} - int{page.H}); }
 size_t areasize() { return lineslot() * static_cast<size_t>(arealines()) + kSlotSpare; }
 bool inarea() { return page.slot + lineslot() <= page.areaend; }
 
-}  // namespace
+}   // namespace
 
 // A page shorter than its title lines (the title and the backups line)
 // still holds them: the block is sized for at least that many lines.
@@ -27,8 +27,8 @@ constexpr uint16_t kTitleLines = 2;
 
 bool pagealloc() {
     const PageGeometry& g = page.g;
-    page.size = lengthsbytes() + (size_t{g.W} + g.N) * std::max(g.L, kTitleLines) + size_t{kSlotSpare} * g.N +
-                rowbytes();
+    page.size =
+        lengthsbytes() + (size_t{g.W} + g.N) * std::max(g.L, kTitleLines) + size_t{kSlotSpare} * g.N + rowbytes();
     page.buffer = static_cast<char*>(core_alloc(page.size));
     page.lengths = reinterpret_cast<uint16_t*>(page.buffer);
     page.row = page.buffer + page.size - rowbytes();

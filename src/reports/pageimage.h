@@ -19,36 +19,36 @@ constexpr uint32_t kNoHeading = 0xffffffff;
 // Page geometry, fixed at the start of a report; the output step may still
 // lower M and raise L.
 struct PageGeometry {
-    uint16_t L;       // lines per page, header lines included
-    uint16_t M;       // spaces before every printed line
-    uint16_t N;       // columns
-    uint16_t cw;      // column width
-    uint16_t W;       // usable width: N columns and the gaps between them
-    uint16_t W0;      // room for text on a line: width - M
+    uint16_t L;    // lines per page, header lines included
+    uint16_t M;    // spaces before every printed line
+    uint16_t N;    // columns
+    uint16_t cw;   // column width
+    uint16_t W;    // usable width: N columns and the gaps between them
+    uint16_t W0;   // room for text on a line: width - M
 };
 
 // The page in core and where composition stands.
 struct PageImage {
-    char* buffer;                  // one block of the core budget
+    char* buffer;   // one block of the core budget
     size_t size;
     PageGeometry g;
-    uint16_t F, B;                 // fixed and base widths of an entry
-    char* colstart[kMaxColumns];   // area starts of the current page
-    uint16_t* lengths;             // of every column line: g.L for each column
-    char* row;                     // where a row is put together to go out
-                                   // in one write: M + W + kRowExtra bytes
-    char* slot;                    // the line being composed
-    uint16_t* length;              // where the slot's length goes
-    char* areaend;                 // end of the current column's slots
-    uint16_t pos;                  // write position inside the slot
-    uint16_t C;                    // columns started since the report began
-    uint32_t l;                    // lines of the current column in use (may pass
-                                   // the longest page by a few)
-    uint16_t H;                    // header lines of the current page
-    uint32_t heading = kNoHeading; // the disk and start whose cover heading
-                                   // the header lines hold
-    uint16_t aborted;              // the user stopped the printing
-    uint16_t failed;               // the report stream failed (and is closed)
+    uint16_t F, B;                   // fixed and base widths of an entry
+    char* colstart[kMaxColumns];     // area starts of the current page
+    uint16_t* lengths;               // of every column line: g.L for each column
+    char* row;                       // where a row is put together to go out
+                                     // in one write: M + W + kRowExtra bytes
+    char* slot;                      // the line being composed
+    uint16_t* length;                // where the slot's length goes
+    char* areaend;                   // end of the current column's slots
+    uint16_t pos;                    // write position inside the slot
+    uint16_t C;                      // columns started since the report began
+    uint32_t l;                      // lines of the current column in use (may pass
+                                     // the longest page by a few)
+    uint16_t H;                      // header lines of the current page
+    uint32_t heading = kNoHeading;   // the disk and start whose cover heading
+                                     // the header lines hold
+    uint16_t aborted;                // the user stopped the printing
+    uint16_t failed;                 // the report stream failed (and is closed)
 };
 
 extern PageImage page;

@@ -1,9 +1,9 @@
 // getprinter: the profile file's name, its drive and the read of every
 // field in file order. The default name that is not where the user works
 // is read from the installed data folder.
+#include "reports/profile.h"
 #include "console/getname.h"
 #include "console/input.h"
-#include "reports/profile.h"
 #include "reports/profilefield.h"
 
 #include <cerrno>
@@ -167,7 +167,7 @@ bool readfields(FILE* fp) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int getprinter() {
     if (profile.loaded) return 0;

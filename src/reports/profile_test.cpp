@@ -1,5 +1,5 @@
-#include "reports/control.h"
 #include "reports/profile.h"
+#include "reports/control.h"
 #include "reports/profilefield.h"
 
 #include <cstdlib>
@@ -28,8 +28,10 @@ std::string asked(const std::string& def) {
 
 // The twenty value lines of a full profile.
 std::vector<std::string> values() {
+    // clang-format off
     return {"27,64", "27,64,27,50", "27,64,15,27,48", "27,64", "3", "2", "35", "5", "9", "8",
             "4", "86", "40", "12", "179", "196", "218", "191", "192", "217"};
+    // clang-format on
 }
 
 // A profile file: comments, the hyphen line, the two names, then a label
@@ -79,9 +81,9 @@ TEST_F(Profile, ValueLinesAndTheBytesTheyStore) {
         {"27, 69", 20, "\x1b\x45"},
         {"27 69", 20, "\x1b\x45"},
         {" 27 ,, 69 ", 20, "\x1b\x45"},
-        {"27,\t69", 20, "\x1b"},         // a token starts at its first character
-        {"1,2,X,3", 20, "\x01\x02"},     // a token without a number ends the list
-        {"7A,8", 20, "\x07\x08"},        // a number is read from the token's start
+        {"27,\t69", 20, "\x1b"},       // a token starts at its first character
+        {"1,2,X,3", 20, "\x01\x02"},   // a token without a number ends the list
+        {"7A,8", 20, "\x07\x08"},      // a number is read from the token's start
         {"-1,255,256,300,+5", 20, std::string("\xff\xff\x00\x2c\x05", 5)},
         {"0", 10, std::string(1, '\0')},
         {"1,2,3,4,5,6,7,8,9,10,11,12", 10, "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"},
@@ -130,10 +132,9 @@ TEST_F(Profile, ReadsEveryFieldInFileOrder) {
               (std::vector<int>{3, 2, 35, 5, 9, 8, 4, 86, 40}));
     EXPECT_EQ(bytes(profile.coveradvance), "\x0c");
     EXPECT_FALSE(pauseadvance());
-    const uint8_t box[] = {profile.boxside,       profile.boxtop,        profile.boxupperleft,
-                           profile.boxupperright, profile.boxlowerleft,  profile.boxlowerright};
-    EXPECT_EQ(std::vector<int>(std::begin(box), std::end(box)),
-              (std::vector<int>{179, 196, 218, 191, 192, 217}));
+    const uint8_t box[] = {profile.boxside,       profile.boxtop,       profile.boxupperleft,
+                           profile.boxupperright, profile.boxlowerleft, profile.boxlowerright};
+    EXPECT_EQ(std::vector<int>(std::begin(box), std::end(box)), (std::vector<int>{179, 196, 218, 191, 192, 217}));
 }
 
 // The profile's text is shown as it stands: \f and \t highlight only the
@@ -241,16 +242,14 @@ TEST_F(Profile, EveryReadFailureNamesItsCause) {
     std::string broken = profiletext(values());
     broken.pop_back();   // the last value line has no line feed
     const FailCase cases[] = {
-        {"three hyphens are a comment", "comment\n---\nmore\n",
-         "Unable to find string ---- marking end of comments"},
+        {"three hyphens are a comment", "comment\n---\nmore\n", "Unable to find string ---- marking end of comments"},
         {"no printer name", "comment\n----\nPrinter name\n", "Error reading printer name field"},
         {"no label id", "----\nPrinter name\nP\nLabel id\n", "Error reading label id field"},
         {"no first field", "----\nPrinter name\nP\nLabel id\nL\nfield\n",
          "Error reading printer 1,2,... init field from printer config file"},
         {"ends after box lower left", profiletext(to_lower_left),
          "Error reading box lower right field from printer config file"},
-        {"last line without a line feed", broken,
-         "Error reading box lower right field from printer config file"},
+        {"last line without a line feed", broken, "Error reading box lower right field from printer config file"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,4 +344,4 @@ TEST_F(Profile, MissingDefaultAndNoInstalledProfileSayWhereTheyWereLookedFor) {
     EXPECT_EQ(profile.loaded, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -40,7 +40,7 @@ const char* nexttoken(const char** cursor, char* token, size_t size) {
     return token;
 }
 
-}  // namespace
+}   // namespace
 
 void parsevalues(const char* line, uint8_t* field, int capacity) {
     char token[kLineBuffer];

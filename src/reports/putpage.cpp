@@ -81,7 +81,7 @@ bool rowchecked() {
     return check == kReportGoOn;
 }
 
-}  // namespace
+}   // namespace
 
 void putpage(bool toscreen, int kind, uint16_t C) {
     bool firstpage = C <= page.g.N;

@@ -28,8 +28,8 @@ namespace {
 constexpr int kHeadingLines = 2;
 
 struct Run {
-    int flag = 0;           // 1 on the screen, 0 to the report stream
-    int lines = 0;          // lines on the current page
+    int flag = 0;    // 1 on the screen, 0 to the report stream
+    int lines = 0;   // lines on the current page
     int page = 1;
     bool comments = false;
     CommentMap map;
@@ -115,7 +115,7 @@ void endrun(const Run& run) {
     closedest();
 }
 
-}  // namespace
+}   // namespace
 
 void vollist(int quick) {
     if (!quick && asksortoption() != 0) return;

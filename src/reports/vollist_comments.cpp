@@ -14,7 +14,7 @@ bool hasdisknotes(const FileRecord& f) {
     return isdiskcomment(f) && (filecomment(f) != nullptr || filecategory(f) != nullptr) && f.disk < catalogue.nv;
 }
 
-}  // namespace
+}   // namespace
 
 int clearcommentmap(CommentMap* map) {
     uint16_t nv = catalogue.nv;

@@ -58,4 +58,4 @@ TEST_F(ManyDisks, NoCoreForTheMapOrTheOrder) {
     EXPECT_EQ(shown, refused);
 }
 
-}  // namespace
+}   // namespace

@@ -25,7 +25,7 @@ void putnumberfield(unsigned long value, int flag) {
     putstr(digits, flag);
 }
 
-}  // namespace
+}   // namespace
 
 void putexportline(const DiskRecord& d, int flag) {
     putquoted(d.volume, flag);

@@ -18,8 +18,7 @@ TEST_F(VolListTest, ExportWithCommentsMatchesItsExpectedFile) {
     EXPECT_EQ(shown.find("headers"), std::string::npos);
     std::string file = bytes("LIST.EXP");
     EXPECT_EQ(file, golden("export_comma.exp"));
-    EXPECT_EQ(record(file, "WORK"),
-              "\"WORK       \",10240,362496,12,2,6,5,88,Y,\"Daily work disk\",\"Business\"\r\n");
+    EXPECT_EQ(record(file, "WORK"), "\"WORK       \",10240,362496,12,2,6,5,88,Y,\"Daily work disk\",\"Business\"\r\n");
     EXPECT_EQ(record(file, "ARCHIVE"), "\"ARCHIVE    \",0,1213952,6,1,11,30,87,N,\"\",\"\"\r\n");
 }
 
@@ -58,4 +57,4 @@ TEST_F(VolListTest, LaterCommentRecordOfADiskReplacesTheEarlierOne) {
               "\"WORK       \",10240,362496,12,2,6,5,88,Y,\"Relabelled work disk\",\"\"\r\n");
 }
 
-}  // namespace
+}   // namespace

@@ -30,8 +30,8 @@ void putheading(int flag, int* page) {
     listtitle(text);
     putblanks(target.margin + 8, flag);
     puttext(text, flag);
-    std::snprintf(text, sizeof text, " Volume Listing %u:%u  %s %u, %u          page %d",
-                  stamp.hour, stamp.minute, monthname(stamp.month), stamp.day, stamp.year, *page);
+    std::snprintf(text, sizeof text, " Volume Listing %u:%u  %s %u, %u          page %d", stamp.hour, stamp.minute,
+                  monthname(stamp.month), stamp.day, stamp.year, *page);
     puttext(text, flag);
     newline(flag);
     putblanks(target.margin + 2, flag);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFiguresWidth = 74;   // the figures and the two blanks after them
 constexpr int kDateWidth = 18;      // the date and the blanks after it
 
-}  // namespace
+}   // namespace
 
 DiskNotes placenotes(const FileRecord* record, int margin, int width) {
     DiskNotes notes;

@@ -8,11 +8,11 @@
 
 // The texts of a disk's comment record and where they go.
 struct DiskNotes {
-    const char* comment = nullptr;    // none when absent
+    const char* comment = nullptr;   // none when absent
     const char* category = nullptr;
-    bool comment_own = false;         // on a line of its own
+    bool comment_own = false;   // on a line of its own
     bool category_own = false;
-    int extralines = 0;               // lines of their own
+    int extralines = 0;   // lines of their own
 };
 
 // Decides, for a line that starts after `margin` blanks, which texts of the

@@ -30,7 +30,7 @@ int larger_first(T x, T y) {
     return x == y ? 0 : x > y ? -1 : 1;
 }
 
-}  // namespace
+}   // namespace
 
 int comparedisks(const uint16_t* a, const uint16_t* b) {
     const DiskRecord& x = diskat(*a);

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "testsupport/vollistfixture.h"
 #include "reports/vollist_heading.h"
+#include "testsupport/vollistfixture.h"
 
 namespace {
 
@@ -80,28 +80,27 @@ std::string screenheading(int page) {
 
 TEST_F(VolListTest, QuickModeListsNewestFirstOnTheScreenAndWaits) {
     vlsort = '2';
-    EXPECT_EQ(list(" ", 1),
-              screenheading(1) +
-                  "BACKUP1           5120       730112      140        5     9/ 9/88      N\r\n"
-                  "UTILS           123904       362496       27        0     6/ 5/88      Y\r\n"
-                  "WORK             10240       362496       12        2     6/ 5/88      Y\r\n"
-                  "GAMES           123904       362496       31        1     2/14/88      N\r\n"
-                  "ARCHIVE              0      1213952        6        1    11/30/87      N\r\n"
-                  "Hit any key for main menu...");
+    EXPECT_EQ(list(" ", 1), screenheading(1) +
+                                "BACKUP1           5120       730112      140        5     9/ 9/88      N\r\n"
+                                "UTILS           123904       362496       27        0     6/ 5/88      Y\r\n"
+                                "WORK             10240       362496       12        2     6/ 5/88      Y\r\n"
+                                "GAMES           123904       362496       31        1     2/14/88      N\r\n"
+                                "ARCHIVE              0      1213952        6        1    11/30/87      N\r\n"
+                                "Hit any key for main menu...");
 }
 
 TEST_F(VolListTest, ScreenPagesPauseWithMore) {
     conf.scrlines = 6;   // a heading and three disks per screen
     vlsort = '0';
-    EXPECT_EQ(list("  ", 1),
-              screenheading(1) +
-                  "ARCHIVE              0      1213952        6        1    11/30/87      N\r\n"
-                  "BACKUP1           5120       730112      140        5     9/ 9/88      N\r\n"
-                  "GAMES           123904       362496       31        1     2/14/88      N\r\n"
-                  "--More--" + kClear + screenheading(2) +
-                  "UTILS           123904       362496       27        0     6/ 5/88      Y\r\n"
-                  "WORK             10240       362496       12        2     6/ 5/88      Y\r\n"
-                  "Hit any key for main menu...");
+    EXPECT_EQ(list("  ", 1), screenheading(1) +
+                                 "ARCHIVE              0      1213952        6        1    11/30/87      N\r\n"
+                                 "BACKUP1           5120       730112      140        5     9/ 9/88      N\r\n"
+                                 "GAMES           123904       362496       31        1     2/14/88      N\r\n"
+                                 "--More--" +
+                                 kClear + screenheading(2) +
+                                 "UTILS           123904       362496       27        0     6/ 5/88      Y\r\n"
+                                 "WORK             10240       362496       12        2     6/ 5/88      Y\r\n"
+                                 "Hit any key for main menu...");
 }
 
 TEST_F(VolListTest, QuickModeInDirectVideo) {
@@ -166,12 +165,14 @@ TEST_F(VolListTest, DateStylesMonthsOutOfRangeAndLargeCounts) {
         "disk BIG total=4294967295 free=4000000000 date=1988-06-05 files=40000 dirs=65535\n"
         "disk ODD date=4517\n");   // 1988, packed month 13, day 5
     const std::pair<int, const char*> cases[] = {
-        {0, "BIG         4000000000   4294967295    40000    65535     6/ 5/88      N\r\n"
-            "ODD                  0       362496        0        0    13/ 5/88      N\r\n"},
+        {0,
+         "BIG         4000000000   4294967295    40000    65535     6/ 5/88      N\r\n"
+         "ODD                  0       362496        0        0    13/ 5/88      N\r\n"},
         {1, "     5/ 6/88      N\r\n"},
         {2, "    88/ 6/ 5      N\r\n"},
-        {3, "     5-Jun-88     N\r\n"
-            "ODD                  0       362496        0        0     5-ill-88     N\r\n"},
+        {3,
+         "     5-Jun-88     N\r\n"
+         "ODD                  0       362496        0        0     5-ill-88     N\r\n"},
     };
     for (const auto& [style, ending] : cases) {
         SCOPED_TRACE(style);
@@ -186,4 +187,4 @@ TEST_F(VolListTest, DateStylesMonthsOutOfRangeAndLargeCounts) {
     }
 }
 
-}  // namespace
+}   // namespace

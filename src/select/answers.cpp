@@ -51,7 +51,7 @@ int askdate(const char* question, uint16_t* date) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int askpattern(const char* question, int most, CoreStr* pattern) {
     *pattern = ask(question, most);

@@ -41,11 +41,11 @@ int compare_optional(const char* a, const char* b) {
 }
 
 template <typename T>
-int compare_numbers(T a, T b) { return (a > b) - (a < b); }
-
-bool on_checkdisk(const Side& s) {
-    return s.holder != kNoIndex && diskindexof(s.holder) == checkdisk;
+int compare_numbers(T a, T b) {
+    return (a > b) - (a < b);
 }
+
+bool on_checkdisk(const Side& s) { return s.holder != kNoIndex && diskindexof(s.holder) == checkdisk; }
 
 // Where the container stands in the catalogue; a member whose container
 // lies outside the table stands for itself.
@@ -81,7 +81,7 @@ int comparekey(int key, const Side& a, const Side& b) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int comparefiles(const uint16_t* pa, const uint16_t* pb) {
     const Side a = sideof(*pa), b = sideof(*pb);

@@ -293,4 +293,4 @@ TEST_F(CompareRandomTest, QsortLeavesEveryTableOrderedByTheKeys) {
     }
 }
 
-}  // namespace
+}   // namespace

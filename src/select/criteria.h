@@ -17,19 +17,19 @@ constexpr int kMaxOptions = 16;
 struct SelectionCriteria {
     int32_t options[kMaxOptions];   // option numbers in the order typed
     uint16_t noptions;
-    uint16_t enabled[kMaxOptions];  // one flag per option number 0 to 15
-    FileSpec* specs;                // 1: files wanted
-    CoreStr subdir;                 // 2: subdirectory pattern
-    CoreStr diskpat;                // 3: volume pattern, blank-padded
-    CoreStr commentpat;             // 4: none = files without comment
-    CoreStr catpat;                 // 5: none = files without category
-    uint16_t earliest, latest;      // 6: packed dates
-    uint32_t minsize, maxsize;      // 7
-    FileSpec* rejspecs;             // 11: files left out
-    CoreStr rejsubdir;              // 12
-    CoreStr rejdisk;                // 13: blank-padded like diskpat
-    CoreStr rejcomment;             // 14: none = leaves nothing out
-    CoreStr rejcat;                 // 15: none = leaves nothing out
+    uint16_t enabled[kMaxOptions];   // one flag per option number 0 to 15
+    FileSpec* specs;                 // 1: files wanted
+    CoreStr subdir;                  // 2: subdirectory pattern
+    CoreStr diskpat;                 // 3: volume pattern, blank-padded
+    CoreStr commentpat;              // 4: none = files without comment
+    CoreStr catpat;                  // 5: none = files without category
+    uint16_t earliest, latest;       // 6: packed dates
+    uint32_t minsize, maxsize;       // 7
+    FileSpec* rejspecs;              // 11: files left out
+    CoreStr rejsubdir;               // 12
+    CoreStr rejdisk;                 // 13: blank-padded like diskpat
+    CoreStr rejcomment;              // 14: none = leaves nothing out
+    CoreStr rejcat;                  // 15: none = leaves nothing out
     std::bitset<65536> containers;   // 10: the files that hold a member
 };
 

@@ -44,7 +44,7 @@ int ondiskleftout(uint16_t file) {
     return d >= catalogue.nv || rejectdisk(d);
 }
 
-}  // namespace
+}   // namespace
 
 int selectdisks() {
     criteria.diskpat.reset();

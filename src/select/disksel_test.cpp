@@ -59,9 +59,12 @@ TEST_F(DiskSelectTest, RefusalsShowTheirMessages) {
         {"1\r\r", "1\r\nEnter disk name: \r\n"},
         {"1\r\x1b", "1\r\nEnter disk name: *** Command aborted ***\r\n"},
         {"2\r\r", "2\r\nEnter earliest date (MM/DD/YY): \r\n"},
-        {"2\r1/1/88\r\x1b", "2\r\nEnter earliest date (MM/DD/YY): 1/1/88\r\nEnter latest date (MM/DD/YY): *** Command aborted ***\r\n"},
-        {"1\rNOSUCH\rx", "1\r\nEnter disk name: NOSUCH\r\nSelecting...\r\n\r\nNo disks match selection criteria - hit any key"},
-        {"1\rSPARE\rx", "1\r\nEnter disk name: SPARE\r\nSelecting...\r\n\r\nNo disks match selection criteria - hit any key"},
+        {"2\r1/1/88\r\x1b",
+         "2\r\nEnter earliest date (MM/DD/YY): 1/1/88\r\nEnter latest date (MM/DD/YY): *** Command aborted ***\r\n"},
+        {"1\rNOSUCH\rx",
+         "1\r\nEnter disk name: NOSUCH\r\nSelecting...\r\n\r\nNo disks match selection criteria - hit any key"},
+        {"1\rSPARE\rx",
+         "1\r\nEnter disk name: SPARE\r\nSelecting...\r\n\r\nNo disks match selection criteria - hit any key"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -95,4 +98,4 @@ TEST_F(DiskSelectTest, TheDiskNameIsHeldUntilTheNextSelection) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -39,7 +39,7 @@ int notice(const char* text) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int askfileoption(int n) {
     SelectionCriteria& c = criteria;

@@ -48,7 +48,7 @@ int dialog() {
     return gather(rejectfile, "No files match selection criteria");
 }
 
-}  // namespace
+}   // namespace
 
 int selectfiles() {
     int result = dialog();

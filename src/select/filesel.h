@@ -8,4 +8,3 @@
 // nselected. 0 when at least one file was selected; 1 when the dialog
 // failed, was aborted or selected nothing.
 int selectfiles();
-

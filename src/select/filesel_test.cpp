@@ -64,7 +64,8 @@ TEST_F(FileSelectTest, EachOptionAloneAndTogether) {
         {"3,9,11\rWORK\r*.DOC\r\r", {0, 1, 2, 5, 6}},
         {"3x\rWORK\r", {0, 1, 2, 3, 4, 5, 6, 7}},
         {"7\r\x1b\x1b", allbut({7})},   // Esc takes the default
-        {"0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\r*.*\r\r\\*\r*\r\r*\r1/1/80\r12/31/99\r\r\rX.*\r\r\\GAMES\rGAMES\r\rBUS*\r",
+        {"0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 "
+         "15\r*.*\r\r\\*\r*\r\r*\r1/1/80\r12/31/99\r\r\rX.*\r\r\\GAMES\rGAMES\r\rBUS*\r",
          {2}},
     };
     type("*.DOC\rREADME\r\r");
@@ -90,11 +91,13 @@ TEST_F(FileSelectTest, RefusalsShowTheirMessagesAndFreeEverything) {
          "1,3,1\r\nEnter file selection specs (one per line):\r\nFilespec: *.COM\r\nFilespec: \r\n"
          "Enter disk name: WORK\r\n\a\r\nDuplicate selection option 1 - hit any key"},
         {"2 16\r\\UTIL\rx",
-         "2 16\r\nEnter subdirectory name (with leading \\): \\UTIL\r\n\a\r\nIllegal selection option 16 - hit any key"},
+         "2 16\r\nEnter subdirectory name (with leading \\): \\UTIL\r\n\a\r\nIllegal selection option 16 - hit any "
+         "key"},
         {"\x1b", "*** Command aborted ***\r\n"},
         {"1\r\r", "1\r\nEnter file selection specs (one per line):\r\nFilespec: \r\n"},
         {"11\r*.COM\r\x1b",
-         "11\r\nEnter file rejection specs (one per line):\r\nFilespec: *.COM\r\nFilespec: *** Command aborted ***\r\n"},
+         "11\r\nEnter file rejection specs (one per line):\r\nFilespec: *.COM\r\nFilespec: *** Command aborted "
+         "***\r\n"},
         {"2\r\r", "2\r\nEnter subdirectory name (with leading \\): \r\n"},
         {"12\r\x1b", "12\r\nEnter subdirectory rejection name (with leading \\):\r\n*** Command aborted ***\r\n"},
         {"3\r\r", "3\r\nEnter disk name: \r\n"},
@@ -177,4 +180,4 @@ file LOST.COM 1 1990-01-01 disk=0x8000 dir=99   # 7, a member of a container tha
     EXPECT_EQ(kept(), Indices({0, 2, 4}));
 }
 
-}  // namespace
+}   // namespace

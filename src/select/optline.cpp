@@ -42,7 +42,7 @@ int splitnumbers(const OptionLine& line, char* text, int32_t* numbers, uint16_t*
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int readoptions(const OptionLine& line, int32_t* numbers, uint16_t* count) {
     *count = 0;

@@ -60,7 +60,7 @@ void insertionpass(uint16_t* t, int32_t n, EntryCompare compare) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void qsort(uint16_t* table, uint16_t n, EntryCompare compare) {
     if (n < 2) return;

@@ -87,4 +87,4 @@ TEST_F(QsortStackTest, LargestTablesNeverReportAFailure) {
     EXPECT_EQ(console(), "");
 }
 
-}  // namespace
+}   // namespace

@@ -62,7 +62,7 @@ bool rejected(uint16_t i, const FileRecord& f) {
     return on[15] && droptext(c.rejcat, filecategory(f));
 }
 
-}  // namespace
+}   // namespace
 
 int rejectfile(uint16_t i) {
     const FileRecord& f = fileat(i);

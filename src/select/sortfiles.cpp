@@ -42,7 +42,7 @@ int readkeys() {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int sortfiles(int preset) {
     if (!preset && readkeys() != 0) return 1;

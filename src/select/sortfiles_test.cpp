@@ -20,7 +20,9 @@ class SortFilesTest : public SelectTest {
         nselected = static_cast<uint16_t>(files.size());
     }
 
-    int sortmenu(const std::string& keys) { return dialog([] { return sortfiles(0); }, keys); }
+    int sortmenu(const std::string& keys) {
+        return dialog([] { return sortfiles(0); }, keys);
+    }
 };
 
 struct Case {
@@ -35,9 +37,9 @@ TEST_F(SortFilesTest, TheKeysTypedOrderTheSelection) {
         {"1,0,2\r", {11, 6, 5, 2}, {6, 2, 11, 5}},   // WS.COM twice: as they came
         {"1 -3\r", {11, 6, 5, 2}, {6, 2, 5, 11}},    // WORK after GAMES
         {"1,3\r", {11, 6, 5, 2}, {6, 2, 11, 5}},
-        {"-5,1\r", {12, 0, 5}, {5, 0, 12}},          // the size 0 of a comment record
+        {"-5,1\r", {12, 0, 5}, {5, 0, 12}},   // the size 0 of a comment record
         {"6\r", {9, 6, 11}, {11, 6, 9}},
-        {"4,,1\r", {9, 3, 5, 1}, {5, 9, 1, 3}},       // a member in its ARC file's \UTIL
+        {"4,,1\r", {9, 3, 5, 1}, {5, 9, 1, 3}},   // a member in its ARC file's \UTIL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -64,8 +66,7 @@ TEST_F(SortFilesTest, UnsortedShowsNoSortingAndKeepsTheKeysForLater) {
 
 TEST_F(SortFilesTest, RefusalsLeaveTheSelectionAndTheKeysAsTheyWere) {
     const Refusal cases[] = {
-        {"1,2,3,4,5,6,7,8,9,10,1,2\rx",
-         "1,2,3,4,5,6,7,8,9,10,1,2\r\n\a\r\nToo many sort keys - hit any key"},
+        {"1,2,3,4,5,6,7,8,9,10,1,2\rx", "1,2,3,4,5,6,7,8,9,10,1,2\r\n\a\r\nToo many sort keys - hit any key"},
         {"-11\rx", "-11\r\n\a\r\nIllegal sort option -11 - hit any key"},
         {"1,11\rx", "1,11\r\n\a\r\nIllegal sort option 11 - hit any key"},
         {"1,a\rx", "1,a\r\n\a\r\nError, bad sort option a - hit any key"},
@@ -113,4 +114,4 @@ TEST_F(SortFilesTest, PresetKeysSortWithoutAsking) {
     EXPECT_EQ(kept(), Indices({11, 9, 5}));
 }
 
-}  // namespace
+}   // namespace

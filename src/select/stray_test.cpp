@@ -38,7 +38,8 @@ class StrayTest : public CatalogueTest {
 
     static std::string selectednames() {
         std::string names;
-        for (uint16_t k = 0; k < nselected; ++k) names += std::string(" ") + catalogue.files[catalogue.worklist[k]].name;
+        for (uint16_t k = 0; k < nselected; ++k)
+            names += std::string(" ") + catalogue.files[catalogue.worklist[k]].name;
         return names;
     }
 
@@ -84,4 +85,4 @@ TEST_F(StrayTest, EveryKeyComparesEveryPair) {
     EXPECT_EQ(comparefiles(&lost, &past), 0);
 }
 
-}  // namespace
+}   // namespace

@@ -32,7 +32,7 @@ void plain_display() {
     plainattr();
 }
 
-}  // namespace
+}   // namespace
 
 void dosshell() {
     uint16_t method = conf.screenio;

@@ -56,4 +56,4 @@ TEST_F(Shell, ShellThatCannotStartIsReportedOnTheStatusLine) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -138,12 +138,10 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {'B', backups},       {'C', covers},
-    {'D', statistics},    {'G', getktz},
-    {'L', labels},        {'O', reviewconfiguration},
-    {'Q', askquit},       {kCtrlQ, quickquit},
-    {'R', rereadprofile}, {'S', dosshell},
-    {'V', volumes},       {kCtrlV, quickvolumes},
+    {'B', backups},      {'C', covers},       {'D', statistics},
+    {'G', getktz},       {'L', labels},       {'O', reviewconfiguration},
+    {'Q', askquit},      {kCtrlQ, quickquit}, {'R', rereadprofile},
+    {'S', dosshell},     {'V', volumes},      {kCtrlV, quickvolumes},
     {'X', toggleexpert},
 };
 
@@ -171,7 +169,7 @@ void wait_at_prompt() {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void menupass() {
     draw_prompt();

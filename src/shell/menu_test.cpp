@@ -130,4 +130,4 @@ TEST_F(Menu, QuitAnsweredNoReturnsToThePrompt) {
     EXPECT_EQ(menushown, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -104,4 +104,4 @@ TEST_F(MenuReports, BackupsAskColumnsAndNeedNoProfile) {
     }
 }
 
-}  // namespace
+}   // namespace

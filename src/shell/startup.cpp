@@ -130,7 +130,7 @@ void take_arguments(int argc, char** argv) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int talbrick_main(int argc, char** argv) {
     host_openstdio();

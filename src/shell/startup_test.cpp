@@ -41,4 +41,4 @@ TEST(Startup, MalformedDriveMapIsReportedBeforeAnythingStarts) {
               "separated by \";\", for instance A=/media/floppy;C=/\n");
 }
 
-}  // namespace
+}   // namespace

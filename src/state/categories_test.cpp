@@ -38,4 +38,4 @@ TEST(Categories, LetterKeysByKeyboardRow) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -1,6 +1,5 @@
 #include "state/configuration.h"
 
-
 // The values in force when the program starts, before the defaults.
 Configuration start_values() {
     Configuration c{};

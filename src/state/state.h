@@ -8,7 +8,7 @@ struct Stamp {
     uint16_t year, month, day, hour, minute;
 };
 
-extern Stamp stamp;             // date and time at start-up
+extern Stamp stamp;   // date and time at start-up
 // Set by the Ctrl-C handler: an atomic that is lock-free is safe to write
 // from a signal handler.
 extern std::atomic<uint16_t> breakflag;

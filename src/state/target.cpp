@@ -4,6 +4,4 @@
 
 OutputTarget target = {'S', 1, 0, ',', dos_stdout(), 0, 0, 0};
 
-void resettarget() {
-    target = OutputTarget{'S', 1, 0, ',', dos_stdout(), 0, 0, 0};
-}
+void resettarget() { target = OutputTarget{'S', 1, 0, ',', dos_stdout(), 0, 0, 0}; }

@@ -84,14 +84,14 @@ class CatalogueTest : public DialogTest {
         out << c.nv << ' ' << c.ns << ' ' << c.nf << '\n';
         for (uint32_t i = 0; i < c.nv; ++i) {
             const DiskRecord& d = c.disks[i];
-            out << '[' << d.volume << "] " << d.total << ' ' << d.free << ' ' << d.nfiles << ' ' << d.ndirs
-                << ' ' << d.indexed << ' ' << d.boot << '\n';
+            out << '[' << d.volume << "] " << d.total << ' ' << d.free << ' ' << d.nfiles << ' ' << d.ndirs << ' '
+                << d.indexed << ' ' << d.boot << '\n';
         }
         for (uint32_t i = 0; i < c.ns; ++i) out << c.diraux[i] << ' ' << c.dirnames[i] << '\n';
         for (uint32_t i = 0; i < c.nf; ++i) {
             const FileRecord& f = c.files[i];
-            out << f.name << '.' << f.ext << ' ' << f.date << ' ' << f.time << ' ' << f.size << ' ' << f.disk
-                << ' ' << f.dir << " [" << (filecomment(f) ? filecomment(f) : "none") << "] ["
+            out << f.name << '.' << f.ext << ' ' << f.date << ' ' << f.time << ' ' << f.size << ' ' << f.disk << ' '
+                << f.dir << " [" << (filecomment(f) ? filecomment(f) : "none") << "] ["
                 << (filecategory(f) ? filecategory(f) : "none") << "]\n";
         }
         return out.str();

@@ -27,7 +27,7 @@ inline std::string arcmember(const std::string& name, const std::string& data, u
 }
 inline std::string arcend() { return std::string{0x1a, 0}; }
 
-}  // namespace indexbytes
+}   // namespace indexbytes
 
 class IndexTest : public CatalogueTest {
   protected:
@@ -91,8 +91,7 @@ class IndexTest : public CatalogueTest {
     }
 
     // Copies a file with its time into the image (`to` as ::/UTIL/X.COM).
-    void copyin(const std::string& img, const std::string& data, const std::string& when,
-                const std::string& to) const {
+    void copyin(const std::string& img, const std::string& data, const std::string& when, const std::string& to) const {
         hostfile(".copy", data, when);
         Run r = shell("mcopy -m -i '" + path(img) + "' '" + path(".copy") + "' '::" + to + "'");
         ASSERT_EQ(r.status, 0) << r.errors;

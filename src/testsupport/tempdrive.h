@@ -64,8 +64,7 @@ struct TempDrive {
     // Number of entries in the drive's root folder.
     long entries() const {
         long n = 0;
-        for (auto it = std::filesystem::directory_iterator(root);
-             it != std::filesystem::directory_iterator(); ++it)
+        for (auto it = std::filesystem::directory_iterator(root); it != std::filesystem::directory_iterator(); ++it)
             ++n;
         return n;
     }

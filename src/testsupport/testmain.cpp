@@ -95,7 +95,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     std::vector<std::string> environment;
 };
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

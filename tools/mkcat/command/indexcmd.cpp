@@ -98,7 +98,8 @@ void checknew(const std::string& name, const std::string& path) {
 // file (never read from or written into a device or FIFO).
 std::string targetpath(const std::string& name, bool existing) {
     std::error_code error;
-    std::filesystem::path p = existing ? std::filesystem::canonical(name, error) : std::filesystem::absolute(name, error);
+    std::filesystem::path p =
+        existing ? std::filesystem::canonical(name, error) : std::filesystem::absolute(name, error);
     std::string path = p.lexically_normal().string();
     if (error) throw Error(name + ": " + error.message());
     if (path.find('\\') != std::string::npos) throw Error(name + ": a backslash in the path is not supported");
@@ -120,7 +121,7 @@ void run(bool add, const std::vector<std::string>& args) {
     if (!writewhole(path, write(cat))) throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
-}  // namespace
+}   // namespace
 
 int indexcommand(const std::vector<std::string>& args) {
     bool add = args[0] == "add";
@@ -137,4 +138,4 @@ int indexcommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -11,4 +11,4 @@ namespace mkcat {
 // written), 2 a usage fault.
 int indexcommand(const std::vector<std::string>& args);
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -88,7 +88,7 @@ std::string read_all(std::istream& in) {
     return text.str();
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     host_openstdio();

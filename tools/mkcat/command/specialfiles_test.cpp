@@ -87,4 +87,4 @@ TEST_F(MkcatSpecialFiles, AddRemovesTemporariesThatAKilledMkcatLeft) {
     EXPECT_TRUE(fs::exists(path(running)));
 }
 
-}  // namespace
+}   // namespace

@@ -20,4 +20,4 @@ bool writewhole(const std::string& path, const std::string& bytes) {
     return dos_tempcommit(&t) == 0;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -11,4 +11,4 @@ namespace mkcat {
 // (errno set) when that failed; the old file is then as it was.
 bool writewhole(const std::string& path, const std::string& bytes);
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -28,8 +28,8 @@ file ROGUE.EXE 100 1987-03-04 05:06 comment="Best one"
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.errors, "NEW.IMG: FRESH, 1 file, 2 subdirectories\n");
     load("C:\\CAT.DIR");
-    EXPECT_EQ(dump(), "2 4 3\n[OLD        ] 1000 10 1 1 4130 N\n[FRESH      ] 362496 " + std::to_string(free) + " 1 2 " +
-                          std::to_string(today()) +
+    EXPECT_EQ(dump(), "2 4 3\n[OLD        ] 1000 10 1 1 4130 N\n[FRESH      ] 362496 " + std::to_string(free) +
+                          " 1 2 " + std::to_string(today()) +
                           " Y\n0 \\\n7 \\GAMES\n0 \\UTIL\n0 \\UTIL\\DOCS\n"
                           ". 0 0 0 0 0 [Old disk] [Games]\n"
                           "ROGUE.EXE 3684 10432 100 0 1 [Best one] [none]\n" +
@@ -118,4 +118,4 @@ TEST_F(MkcatAdd, DamagedImagesGiveAnErrorNamingTheImage) {
     }
 }
 
-}  // namespace
+}   // namespace

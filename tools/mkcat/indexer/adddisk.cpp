@@ -26,7 +26,8 @@ void checkroom(const Catalogue& cat, const Medium& m) {
     if (cat.dirs.size() + m.folders.size() - 1 > kMaxSubdirs) {
         throw Error("the catalogue would pass its limit of 65534 subdirectories");
     }
-    if (cat.files.size() + countentries(m) > kMaxFiles) throw Error("the catalogue would pass its limit of 65534 files");
+    if (cat.files.size() + countentries(m) > kMaxFiles)
+        throw Error("the catalogue would pass its limit of 65534 files");
 }
 
 File fileof(const Entry& e, uint16_t disk, uint16_t dir) {
@@ -41,7 +42,7 @@ File fileof(const Entry& e, uint16_t disk, uint16_t dir) {
     return f;
 }
 
-}  // namespace
+}   // namespace
 
 void adddisk(Catalogue& cat, const Medium& m, uint16_t indexed) {
     checkroom(cat, m);
@@ -69,4 +70,4 @@ void adddisk(Catalogue& cat, const Medium& m, uint16_t indexed) {
     }
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

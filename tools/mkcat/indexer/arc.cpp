@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kMarker = 0x1a;
 constexpr size_t kNameBytes = 13;
-constexpr size_t kOldHeader = 25;    // method 1: no original size
+constexpr size_t kOldHeader = 25;   // method 1: no original size
 constexpr size_t kHeader = 29;
 constexpr uint8_t kFirstInfoMethod = 20;   // information records, not members
 
@@ -48,7 +48,7 @@ std::string headerfault(std::string_view b, size_t at, Header& h) {
     return "";
 }
 
-}  // namespace
+}   // namespace
 
 bool readarc(std::string_view bytes, Entry& e, std::string& fault) {
     std::vector<Entry> members;
@@ -64,4 +64,4 @@ bool readarc(std::string_view bytes, Entry& e, std::string& fault) {
     return true;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -21,18 +21,17 @@ std::string members(const Entry& e) {
 
 TEST(MkcatArc, MembersComeFromTheHeadersOfEveryMethod) {
     std::string packed = arcmember("PACKED.DOC", "xyz", 0x1021, 0x0400);
-    packed[1] = 3;                           // packed: the original size is its own
+    packed[1] = 3;   // packed: the original size is its own
     packed.replace(25, 4, le32(700));
     std::string old = arcmember("OLD.COM", "12345", 0x0f00, 0);
-    old[1] = 1;                              // the first method has no original size
+    old[1] = 1;   // the first method has no original size
     old.erase(25, 4);
     std::string info = arcmember("COMMENT", "text", 0, 0);
-    info[1] = 20;                            // an information record, not a member
+    info[1] = 20;   // an information record, not a member
     Entry e;
     std::string fault;
-    ASSERT_TRUE(mkcat::readarc(packed + old + info + arcmember("noext", "", 1, 2) + arcend() +
-                                   "\x1a\x1a padding",
-                               e, fault))
+    ASSERT_TRUE(
+        mkcat::readarc(packed + old + info + arcmember("noext", "", 1, 2) + arcend() + "\x1a\x1a padding", e, fault))
         << fault;
     EXPECT_EQ(members(e), "PACKED.DOC 4129 1024 700\nOLD.COM 3840 0 5\nNOEXT. 1 2 0\n");
 }
@@ -64,4 +63,4 @@ TEST(MkcatArc, DamagedArchivesSayWhereAndKeepNoMembers) {
     }
 }
 
-}  // namespace
+}   // namespace

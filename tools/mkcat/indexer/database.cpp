@@ -26,13 +26,14 @@ Catalogue fromtables() {
     cat.dirs.clear();
     for (uint32_t i = 0; i < c.nv; ++i) {
         const DiskRecord& r = c.disks[i];
-        cat.disks.push_back(Disk{r.volume, r.total, r.free, r.nfiles, r.ndirs, r.indexed, static_cast<uint8_t>(r.boot)});
+        cat.disks.push_back(
+            Disk{r.volume, r.total, r.free, r.nfiles, r.ndirs, r.indexed, static_cast<uint8_t>(r.boot)});
     }
     for (uint32_t i = 0; i < c.ns; ++i) cat.dirs.push_back(Dir{c.diraux[i], c.dirnames[i]});
     for (uint32_t i = 0; i < c.nf; ++i) {
         const FileRecord& r = c.files[i];
-        cat.files.push_back(
-            File{r.name, r.ext, r.date, r.time, r.size, r.disk, r.dir, textof(filecomment(r)), textof(filecategory(r))});
+        cat.files.push_back(File{r.name, r.ext, r.date, r.time, r.size, r.disk, r.dir, textof(filecomment(r)),
+                                 textof(filecategory(r))});
     }
     return cat;
 }
@@ -48,7 +49,7 @@ std::string loadfault(LoadResult r, const LoadState& st) {
            std::to_string(st.dir + 1) + ", file " + std::to_string(st.file) + ")";
 }
 
-}  // namespace
+}   // namespace
 
 Catalogue readdatabase(const std::string& path) {
     FILE* fp = std::fopen(path.c_str(), "rb");
@@ -75,4 +76,4 @@ Catalogue readdatabase(const std::string& path) {
     return cat;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -17,4 +17,4 @@ constexpr size_t kMaxFiles = 65534, kMaxSubdirs = 65534, kMaxDisks = 0x8000;
 // Throws Error when it cannot be read.
 Catalogue readdatabase(const std::string& path);
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -19,13 +19,9 @@ constexpr uint32_t kMostFats = 4;   // as many copies as formatting tools write
 
 bool power_of_two(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
-[[noreturn]] void notfat(const std::string& why) {
-    throw Error("not a FAT12 or FAT16 image: " + why);
-}
+[[noreturn]] void notfat(const std::string& why) { throw Error("not a FAT12 or FAT16 image: " + why); }
 
-uint64_t fatbytes(uint64_t clusters, bool fat12) {
-    return fat12 ? ((clusters + 2) * 3 + 1) / 2 : (clusters + 2) * 2;
-}
+uint64_t fatbytes(uint64_t clusters, bool fat12) { return fat12 ? ((clusters + 2) * 3 + 1) / 2 : (clusters + 2) * 2; }
 
 // The layout's numbers from the parameter block, each within what DOS
 // writes there.
@@ -34,8 +30,9 @@ struct Params {
 };
 
 Params readparams(std::string_view b) {
-    Params p{le16(b, 11), static_cast<uint8_t>(b[13]), le16(b, 14), static_cast<uint8_t>(b[16]),
-             le16(b, 17), le16(b, 19), le16(b, 22)};
+    Params p{
+        le16(b, 11), static_cast<uint8_t>(b[13]), le16(b, 14), static_cast<uint8_t>(b[16]), le16(b, 17), le16(b, 19),
+        le16(b, 22)};
     if (p.total == 0) p.total = le32(b, 32);
     if (!power_of_two(p.bps) || p.bps < 128 || p.bps > 4096) notfat("bad sector size " + std::to_string(p.bps));
     if (!power_of_two(p.spc)) notfat("bad cluster size " + std::to_string(p.spc));
@@ -45,7 +42,7 @@ Params readparams(std::string_view b) {
     return p;
 }
 
-}  // namespace
+}   // namespace
 
 Fat fatlayout(std::string_view image) {
     if (image.empty()) notfat("the file is empty");
@@ -121,4 +118,4 @@ std::string ClusterMap::bytes(const Chain& chain, uint64_t limit) const {
     return out;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

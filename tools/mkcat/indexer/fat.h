@@ -11,11 +11,11 @@ namespace mkcat {
 
 struct Fat {
     std::string_view image;
-    uint32_t clusters = 0;        // data clusters, numbered 2 .. clusters + 1
+    uint32_t clusters = 0;   // data clusters, numbered 2 .. clusters + 1
     uint32_t cluster_bytes = 0;
-    uint64_t fat_at = 0;          // the first copy of the FAT
+    uint64_t fat_at = 0;   // the first copy of the FAT
     uint64_t root_at = 0, root_bytes = 0;
-    uint64_t data_at = 0;         // cluster 2
+    uint64_t data_at = 0;   // cluster 2
     bool fat12 = true;
 
     uint64_t disk_bytes() const { return data_at + uint64_t{clusters} * cluster_bytes; }
@@ -72,4 +72,4 @@ class ClusterMap {
     std::vector<uint32_t> owner_;   // of each cluster, 0 while not taken
 };
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -104,7 +104,7 @@ std::string foldername(Medium& m, const std::string& path) {
     return hostlabel(m.warnings, error ? std::string() : real.filename().string());
 }
 
-}  // namespace
+}   // namespace
 
 Medium readfolder(const std::string& path) {
     struct statvfs fs;
@@ -117,4 +117,4 @@ Medium readfolder(const std::string& path) {
     return m;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

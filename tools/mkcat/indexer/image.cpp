@@ -221,7 +221,7 @@ void readtotals(const Fat& f, Medium& m) {
     settotals(m, f.data_bytes(), free * f.cluster_bytes);
 }
 
-}  // namespace
+}   // namespace
 
 Medium readimage(std::string_view image) {
     Fat f = fatlayout(image);
@@ -235,4 +235,4 @@ Medium readimage(std::string_view image) {
     return m;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -115,4 +115,4 @@ TEST_F(MkcatIndex, DirectoryNamesItsFilesSoThatTheProgramFindsThemAgain) {
     for (const auto& [dosname, host] : found) EXPECT_EQ(dos_hostpath(dosname), path("Backup-Disk-2024") + host);
 }
 
-}  // namespace
+}   // namespace

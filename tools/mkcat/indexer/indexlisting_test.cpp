@@ -11,8 +11,8 @@ class IndexedListing : public ListingTest {};
 
 TEST_F(IndexedListing, MembersOfIndexedArchivesAreListedWithTheirArchive) {
     std::filesystem::create_directories(path("FLOPPY/UTIL"));
-    putbytes("FLOPPY/UTIL/TOOLS.ARC",
-             arcmember("PKXARC.COM", std::string(10, 'x'), 0x0f7e, 0) + arcmember("READ.ME", "abc", 0x0f7e, 0) + arcend());
+    putbytes("FLOPPY/UTIL/TOOLS.ARC", arcmember("PKXARC.COM", std::string(10, 'x'), 0x0f7e, 0) +
+                                          arcmember("READ.ME", "abc", 0x0f7e, 0) + arcend());
     putbytes("FLOPPY/README.TXT", "hello");
     SKIP_WITHOUT_TOOL("python3", "python3");
     std::string zip = "import zipfile; zipfile.ZipFile('FLOPPY/GAMES.ZIP', 'w').writestr('DOOM/DOOM.EXE', b'd' * 700)";
@@ -33,4 +33,4 @@ TEST_F(IndexedListing, MembersOfIndexedArchivesAreListedWithTheirArchive) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -125,4 +125,4 @@ uint32_t countentries(const Medium& m) {
     return n;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -13,10 +13,10 @@ namespace mkcat {
 
 // A file of the disk, or a member of an archive.
 struct Entry {
-    std::string name, ext;   // the 8.3 name, upper case, without the dot
+    std::string name, ext;         // the 8.3 name, upper case, without the dot
     uint16_t date = 0, time = 0;   // DOS packed
     uint32_t size = 0;
-    std::vector<Entry> members;    // of an archive, in archive order
+    std::vector<Entry> members;   // of an archive, in archive order
 };
 
 // A directory: "\" for the root, "\UTIL\DOCS" below it.
@@ -26,11 +26,11 @@ struct Folder {
 };
 
 struct Medium {
-    std::string volume;            // empty when the disk has no label
-    uint32_t total = 0, free = 0;  // bytes
+    std::string volume;             // empty when the disk has no label
+    uint32_t total = 0, free = 0;   // bytes
     char boot = 'N';
-    std::vector<Folder> folders;   // the root first, then each subdirectory
-                                   // before the ones inside it
+    std::vector<Folder> folders;         // the root first, then each subdirectory
+                                         // before the ones inside it
     std::vector<std::string> warnings;   // what was left out or taken as it is
 };
 
@@ -85,4 +85,4 @@ std::string counted(uint64_t n, const char* one, const char* many);
 uint32_t countfiles(const Medium& m);     // files, members not counted
 uint32_t countentries(const Medium& m);   // files and members
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -47,11 +47,11 @@ struct Cut {
 
 struct Catalogue {
     std::string signature = "MARVOLAN";
-    std::optional<std::string> version;      // default "2.00", or "1.00" in format 1
+    std::optional<std::string> version;   // default "2.00", or "1.00" in format 1
     int format = 2;
-    std::optional<uint16_t> nv, ns, nf;      // stored counts, when not the real ones
+    std::optional<uint16_t> nv, ns, nf;   // stored counts, when not the real ones
     std::vector<Disk> disks;
-    std::vector<Dir> dirs{Dir{0, "\\"}};     // entry 0 is the root
+    std::vector<Dir> dirs{Dir{0, "\\"}};   // entry 0 is the root
     std::vector<File> files;
     Cut cut;
 };
@@ -66,4 +66,4 @@ Catalogue parse(const std::string& text);
 // its end or in an entry that is not there.
 std::string write(const Catalogue& cat);
 
-}  // namespace mkcat
+}   // namespace mkcat

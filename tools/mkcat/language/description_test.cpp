@@ -46,17 +46,14 @@ arc TOOLS.ARC 0x10 1988-02-01 cmark=!
 member LONGNAMES.TXT 2 1980-01-01 0x1234 comment=Hi kmark=0xFF
 )");
     ASSERT_EQ(r.status, 0) << r.output;
-    std::string expected = "MARVOLAN\n2.00\n" + b({1, 0, 2, 0, 4, 0}) +
-                           "WORK       " + b({4, 3, 2, 1, 5, 0, 0, 0, 2, 0, 1, 0, 0xc5, 0x10}) + "Y" +
-                           b({0, 0}) + "\\\n" + b({7, 0}) + "\\ARC\n" +
-                           // disk comment: empty name, date 0, disk 0, dir 0
-                           std::string(25, '\0') + "*Daily \"work\"A\n*Business\n" +
-                           "WS" + std::string(7, '\0') + "COM" + b({0, 0xac, 0x0e, 0x8f, 0x52}) +
-                           b({0x80, 0x53, 0, 0, 0, 0, 0, 0}) + "  " +
-                           "TOOLS" + std::string(4, '\0') + "ARC" + b({0, 0x41, 0x10, 0, 0, 0x10, 0, 0, 0, 0, 0, 1, 0}) +
-                           "! " +
-                           "LONGNAME" + "S" + "TXT" + b({0, 0x21, 0, 0x34, 0x12, 2, 0, 0, 0, 0, 0x80, 2, 0}) +
-                           "*Hi\n" + b({0xff});
+    std::string expected =
+        "MARVOLAN\n2.00\n" + b({1, 0, 2, 0, 4, 0}) + "WORK       " +
+        b({4, 3, 2, 1, 5, 0, 0, 0, 2, 0, 1, 0, 0xc5, 0x10}) + "Y" + b({0, 0}) + "\\\n" + b({7, 0}) + "\\ARC\n" +
+        // disk comment: empty name, date 0, disk 0, dir 0
+        std::string(25, '\0') + "*Daily \"work\"A\n*Business\n" + "WS" + std::string(7, '\0') + "COM" +
+        b({0, 0xac, 0x0e, 0x8f, 0x52}) + b({0x80, 0x53, 0, 0, 0, 0, 0, 0}) + "  " + "TOOLS" + std::string(4, '\0') +
+        "ARC" + b({0, 0x41, 0x10, 0, 0, 0x10, 0, 0, 0, 0, 0, 1, 0}) + "! " + "LONGNAME" + "S" + "TXT" +
+        b({0, 0x21, 0, 0x34, 0x12, 2, 0, 0, 0, 0, 0x80, 2, 0}) + "*Hi\n" + b({0xff});
     EXPECT_EQ(r.output, expected);
 }
 
@@ -95,8 +92,7 @@ TEST(Mkcat, FaultsNameTheirLine) {
         {"disk A\n" + repeated(kFile + "\n", 65535), "line 65536: more than 65534 files"},
         {repeated("disk A\n", 32769) + kFile + "\n",
          "line 32770: an entry on disk 32769 (only 32768 disks can hold entries)"},
-        {"disk A\n" + kFile + " comment=" + std::string(255, 'c') + "\n",
-         "line 2: comment longer than 254 characters"},
+        {"disk A\n" + kFile + " comment=" + std::string(255, 'c') + "\n", "line 2: comment longer than 254 characters"},
         {"disk A\ndir \\" + std::string(254, 'D') + "\n", "line 2: subdirectory name longer than 254 characters"},
         {"disk A\n" + kFile + " category=\"Two\\nlines\"\n", "line 2: category holds a line feed"},
         {"root \"\\\\\\n\"\n", "line 1: subdirectory name holds a line feed"},
@@ -148,4 +144,4 @@ TEST(Mkcat, LimitsThemselvesAndDamageAskedForAreWritten) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -13,4 +13,4 @@ uint16_t dostime(int hour, int minute, int second) {
     return static_cast<uint16_t>(hour << 11 | minute << 5 | second / 2);
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

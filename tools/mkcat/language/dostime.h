@@ -11,4 +11,4 @@ uint16_t dosdate(int year, int month, int day);
 // The packed time of day, to the even second.
 uint16_t dostime(int hour, int minute, int second);
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -47,4 +47,4 @@ TEST_F(ExampleCatalogue, NamesAreDosNamesAndNoFileIsNewerThanItsDiskOrArchive) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -10,7 +10,8 @@ void checkcount(size_t count, const char* entries) {
 }
 
 void checkentrydisk(size_t disk) {
-    if (disk > 0x7fff) throw Error("an entry on disk " + std::to_string(disk + 1) + " (only 32768 disks can hold entries)");
+    if (disk > 0x7fff)
+        throw Error("an entry on disk " + std::to_string(disk + 1) + " (only 32768 disks can hold entries)");
 }
 
 void checktext(const std::string& text, const char* what, size_t longest) {
@@ -23,4 +24,4 @@ void checktext(const std::string& text, const char* what, size_t longest) {
     }
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

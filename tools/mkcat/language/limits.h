@@ -21,4 +21,4 @@ void checkentrydisk(size_t disk);
 // without its top bit).
 void checktext(const std::string& text, const char* what, size_t longest);
 
-}  // namespace mkcat
+}   // namespace mkcat

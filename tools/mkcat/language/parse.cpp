@@ -17,9 +17,9 @@ constexpr uint16_t kArcMember = 0x8000;
 struct State {
     Catalogue cat;
     std::vector<uint16_t> files_on_disk, dirs_on_disk;   // counted per disk
-    uint16_t dir = 0;                  // subdirectory of the next files
-    std::optional<uint16_t> arc;       // the .ARC file of the next members
-    int line = 0;                      // the line being read
+    uint16_t dir = 0;                                    // subdirectory of the next files
+    std::optional<uint16_t> arc;                         // the .ARC file of the next members
+    int line = 0;                                        // the line being read
     int version_line = 0, format_line = 0;
 };
 
@@ -207,8 +207,7 @@ void line(State& s, const std::vector<Word>& words) {
         diskline(s, a);
     } else if (kind == "dir") {
         subdirline(s, a);
-    } else if (kind == "file" || kind == "arc" || kind == "member" || kind == "diskcomment" ||
-               kind == "dircomment") {
+    } else if (kind == "file" || kind == "arc" || kind == "member" || kind == "diskcomment" || kind == "dircomment") {
         entryline(s, kind, a);
     } else if (kind == "truncate") {
         truncateline(s, a);
@@ -222,12 +221,11 @@ void checkversion(const State& s) {
     if (!s.cat.version) return;
     int reads_as = (*s.cat.version)[0] == '1' ? 1 : 2;
     if (reads_as == s.cat.format) return;
-    throw Error("line " + std::to_string(std::max(s.version_line, s.format_line)) + ": version " +
-                *s.cat.version + " reads as format " + std::to_string(reads_as) + ", not format " +
-                std::to_string(s.cat.format));
+    throw Error("line " + std::to_string(std::max(s.version_line, s.format_line)) + ": version " + *s.cat.version +
+                " reads as format " + std::to_string(reads_as) + ", not format " + std::to_string(s.cat.format));
 }
 
-}  // namespace
+}   // namespace
 
 Catalogue parse(const std::string& text) {
     State s;
@@ -252,4 +250,4 @@ Catalogue parse(const std::string& text) {
     return s.cat;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -16,7 +16,8 @@ namespace {
 // i is just after e; \xNN takes two hex digits more.
 char escaped(const std::string& line, char e, size_t& i) {
     switch (e) {
-        case '\\': case '"': return e;
+        case '\\':
+        case '"': return e;
         case 'n': return '\n';
         case 'r': return '\r';
         case 't': return '\t';
@@ -27,8 +28,7 @@ char escaped(const std::string& line, char e, size_t& i) {
                 return static_cast<char>(std::stoi(line.substr(i - 2, 2), nullptr, 16));
             }
             throw Error("bad escape: \\x" + line.substr(i, 2));
-        default:
-            throw Error(std::string("bad escape: \\") + e);
+        default: throw Error(std::string("bad escape: \\") + e);
     }
 }
 
@@ -56,7 +56,7 @@ int daysin(int year, int month) {
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-}  // namespace
+}   // namespace
 
 std::vector<Word> splitline(const std::string& line) {
     std::vector<Word> words;
@@ -150,4 +150,4 @@ uint8_t byte(const std::string& text) {
     return static_cast<uint8_t>(number(text, 0xff));
 }
 
-}  // namespace mkcat
+}   // namespace mkcat

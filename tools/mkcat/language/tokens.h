@@ -13,7 +13,7 @@ namespace mkcat {
 // word and allow escapes (\\ \" \n \r \t \xNN); outside quotes a backslash
 // is an ordinary character, so DOS paths need none.
 struct Word {
-    std::string key;     // empty for a positional word
+    std::string key;   // empty for a positional word
     std::string value;
 };
 
@@ -46,4 +46,4 @@ uint16_t packeddate(const std::string& text);
 uint16_t packedtime(const std::string& text);
 uint8_t byte(const std::string& text);
 
-}  // namespace mkcat
+}   // namespace mkcat

@@ -85,7 +85,7 @@ size_t cut_length(const Out& out, const Cut& cut) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::string write(const Catalogue& cat) {
     Out out;
@@ -105,4 +105,4 @@ std::string write(const Catalogue& cat) {
     return out.bytes;
 }
 
-}  // namespace mkcat
+}   // namespace mkcat
