@@ -1,4 +1,6 @@
-// mkcat: a catalogue database described in text, and its bytes.
+// mkcat: a catalogue database described in text, and its bytes. A family
+// of two sources: parse.cpp reads the text into records, write.cpp writes
+// the records as the bytes of a database.
 #pragma once
 
 #include <cstdint>
