@@ -53,7 +53,7 @@ TEST_F(MkcatAdd, RefusesDuplicateVolumesExistingFilesAndOtherFilesWritingNothing
         {"add NOTES.TXT ONE.IMG", "mkcat: NOTES.TXT: not a MARVOLAN database\n"},
         {"add NONE.DIR ONE.IMG", "mkcat: NONE.DIR: No such file or directory\n"},
         {"index NEW.DIR NOTES.TXT", "mkcat: NOTES.TXT: not a FAT12 or FAT16 image: shorter than a boot sector\n"},
-        {"index NEW.DIR", "usage: mkcat index OUT.DIR SOURCE...\n"},
+        {"index NEW.DIR", "usage: mkcat index [--codepage N] [--no-comments] OUT.DIR SOURCE...\n"},
     };
     for (const auto& [args, error] : cases) {
         SCOPED_TRACE(args);
