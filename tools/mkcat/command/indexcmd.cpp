@@ -16,9 +16,11 @@
 #include "dos/memory.h"
 #include "dos/resolve.h"
 #include "mkcat/command/indexcmd.h"
+#include "mkcat/command/indexoptions.h"
 #include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/adddisk.h"
 #include "mkcat/indexer/database.h"
+#include "mkcat/indexer/descript.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/folder.h"
 #include "mkcat/indexer/hostfile.h"
@@ -62,6 +64,7 @@ void namedisk(Medium& m, const std::string& source) {
 void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
     try {
         Medium m = readsource(source);
+        applydescriptions(m);
         keepwithin(m, kMaxFiles, kMaxSubdirs);
         namedisk(m, source);
         for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
@@ -123,10 +126,13 @@ void run(bool add, const std::vector<std::string>& args) {
 
 }   // namespace
 
-int indexcommand(const std::vector<std::string>& args) {
+int indexcommand(std::vector<std::string> args) {
     bool add = args[0] == "add";
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: mkcat %s %s SOURCE...\n", args[0].c_str(), add ? "CAT.DIR" : "OUT.DIR");
+    std::string fault = takeoptions(args);
+    if (!fault.empty()) std::fprintf(stderr, "mkcat: %s\n", fault.c_str());
+    if (!fault.empty() || args.size() < 3) {
+        std::fprintf(stderr, "usage: mkcat %s [--codepage N] [--no-comments] %s SOURCE...\n", args[0].c_str(),
+                     add ? "CAT.DIR" : "OUT.DIR");
         return 2;
     }
     try {

@@ -7,8 +7,9 @@
 namespace mkcat {
 
 // `mkcat index OUT.DIR SOURCE...` or `mkcat add CAT.DIR SOURCE...` (args
-// from the command word on); the exit status: 0 done, 1 failed (nothing
+// from the command word on, with the options of indexoptions.h anywhere
+// before "--"); the exit status: 0 done, 1 failed (nothing
 // written), 2 a usage fault.
-int indexcommand(const std::vector<std::string>& args);
+int indexcommand(std::vector<std::string> args);
 
 }   // namespace mkcat

@@ -17,11 +17,17 @@
 namespace {
 
 const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" reads standard input)
-       mkcat index DATABASE SOURCE...  a new catalogue of disks
-       mkcat add DATABASE SOURCE...    disks added to a catalogue
+       mkcat index [OPTIONS] DATABASE SOURCE...  a new catalogue of disks
+       mkcat add [OPTIONS] DATABASE SOURCE...    disks added to a catalogue
 A SOURCE is a directory or a disk image, one disk each: a CD image (.ISO),
 an ImageDisk image (.IMD) or a raw FAT12/FAT16 image (any other name).
 The members of .ARC, .ZIP, .LZH, .LHA and .RAR files are catalogued too.
+Descriptions in a folder's DESCRIPT.ION and the first line of an archive's
+FILE_ID.DIZ become comments. OPTIONS, anywhere before "--":
+  --codepage N    names of images and archives, and those files, are in
+                  code page N: 437 (the default), 850, 852, 860, 863, 865
+                  or 866
+  --no-comments   no comments read from the disks
 
 One entry per line; "#" starts a comment. Words are separated by blanks;
 "quotes" group blanks and allow \\ \" \n \r \t \xNN; a backslash outside

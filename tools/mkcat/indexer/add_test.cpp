@@ -53,14 +53,23 @@ TEST_F(MkcatAdd, RefusesDuplicateVolumesExistingFilesAndOtherFilesWritingNothing
         {"add NOTES.TXT ONE.IMG", "mkcat: NOTES.TXT: not a MARVOLAN database\n"},
         {"add NONE.DIR ONE.IMG", "mkcat: NONE.DIR: No such file or directory\n"},
         {"index NEW.DIR NOTES.TXT", "mkcat: NOTES.TXT: not a FAT12 or FAT16 image: shorter than a boot sector\n"},
-        {"index NEW.DIR", "usage: mkcat index OUT.DIR SOURCE...\n"},
+        {"index NEW.DIR", "usage: mkcat index [--codepage N] [--no-comments] OUT.DIR SOURCE...\n"},
+        {"index --codepage 1252 NEW.DIR ONE.IMG",
+         "mkcat: unknown code page 1252 (437, 850, 852, 860, 863, 865 or 866)\n"
+         "usage: mkcat index [--codepage N] [--no-comments] OUT.DIR SOURCE...\n"},
+        {"add CAT.DIR ONE.IMG --codepage",
+         "mkcat: --codepage needs a code page\n"
+         "usage: mkcat add [--codepage N] [--no-comments] CAT.DIR SOURCE...\n"},
+        {"index NEW.DIR -x ONE.IMG",
+         "mkcat: unknown option -x\n"
+         "usage: mkcat index [--codepage N] [--no-comments] OUT.DIR SOURCE...\n"},
     };
     for (const auto& [args, error] : cases) {
         SCOPED_TRACE(args);
         Run r = mkcat(args);
         EXPECT_NE(r.status, 0);
-        std::string last = r.errors.substr(r.errors.rfind('\n', r.errors.size() - 2) + 1);
-        EXPECT_EQ(last, error);
+        std::string lines = "\n" + r.errors, last = "\n" + std::string(error);   // the last one or two
+        EXPECT_EQ(lines.substr(lines.size() - std::min(lines.size(), last.size())), last);
     }
     EXPECT_EQ(bytes("CAT.DIR"), before);
     EXPECT_FALSE(std::filesystem::exists(path("NEW.DIR")));

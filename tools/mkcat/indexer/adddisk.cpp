@@ -39,6 +39,17 @@ File fileof(const Entry& e, uint16_t disk, uint16_t dir) {
     f.size = e.size;
     f.disk = disk;
     f.dir = dir;
+    f.comment.text = e.comment;
+    return f;
+}
+
+// The comment record of a subdirectory, before its files.
+File commentrecord(const std::string& comment, uint16_t disk, uint16_t dir) {
+    File f;
+    f.date = 0;
+    f.disk = disk;
+    f.dir = dir;
+    f.comment.text = comment;
     return f;
 }
 
@@ -61,6 +72,7 @@ void adddisk(Catalogue& cat, const Medium& m, uint16_t indexed) {
         if (folder.path != "\\") {
             cat.dirs.push_back(Dir{0, folder.path});
             dir = static_cast<uint16_t>(cat.dirs.size() - 1);
+            if (folder.comment) cat.files.push_back(commentrecord(*folder.comment, disk, dir));
         }
         for (const Entry& e : folder.files) {
             uint16_t container = static_cast<uint16_t>(cat.files.size());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "mkcat/indexer/fileid.h"
 #include "mkcat/indexer/littleendian.h"
 #include "mkcat/indexer/medium.h"
 
@@ -18,12 +19,14 @@ constexpr size_t kNameBytes = 13;
 constexpr size_t kOldHeader = 25;   // method 1: no original size
 constexpr size_t kHeader = 29;
 constexpr uint8_t kFirstInfoMethod = 20;   // information records, not members
+constexpr uint8_t kLastStoredMethod = 2;   // the member's bytes as they are
 
 // One header at `at`; the member (when it is one) and where the next
 // header starts. An empty fault means the header was sound.
 struct Header {
     uint8_t method = 0;
     Entry member;
+    std::string_view stored;
     size_t next = 0;
 };
 
@@ -44,13 +47,14 @@ std::string headerfault(std::string_view b, size_t at, Header& h) {
     h.member.time = le16(b, at + 21);
     h.member.size = h.method == 1 ? stored : le32(b, at + 25);
     if (stored > b.size() - at - length) return "member " + std::string(field.substr(0, end)) + " cut short";
+    h.stored = b.substr(at + length, stored);
     h.next = at + length + stored;
     return "";
 }
 
 }   // namespace
 
-bool readarc(std::string_view bytes, Entry& e, std::string& fault) {
+bool readarc(std::string_view bytes, Entry& e, std::string& fault, std::string_view* fileid) {
     std::vector<Entry> members;
     for (size_t at = 0;;) {
         Header h;
@@ -58,6 +62,9 @@ bool readarc(std::string_view bytes, Entry& e, std::string& fault) {
         if (!fault.empty()) return false;
         if (h.method == 0) break;
         if (h.method < kFirstInfoMethod) members.push_back(h.member);
+        if (fileid != nullptr && h.method <= kLastStoredMethod && isfileid(fullname(h.member))) {
+            *fileid = h.stored.substr(0, kFileIdBytes);
+        }
         at = h.next;
     }
     e.members = std::move(members);

@@ -17,6 +17,8 @@
 #include <ctime>
 #include <optional>
 
+#include "mkcat/indexer/codepage.h"
+#include "mkcat/indexer/fileid.h"
 #include "mkcat/indexer/hostentry.h"
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
@@ -28,9 +30,9 @@ namespace {
 constexpr const char* kUtc = "UTC0";
 constexpr const char* kHourEast = "UTC-1";
 
-// DOS archives name their members in the PC character set, unless a
+// DOS archives name their members in the disk's code page, unless a
 // member says it is named in UTF-8.
-constexpr const char* kNames = "hdrcharset=CP437";
+std::string namesetting() { return "hdrcharset=CP" + std::to_string(codepage); }
 
 // The time zone in force while one is in scope.
 class TimeZone {
@@ -61,13 +63,14 @@ struct Listed {
     bool directory = false;
     uint64_t size = 0;
     time_t mtime = 0;
+    std::optional<std::string> fileid;   // the bytes of the archive's FILE_ID.DIZ
 };
 
 Listed listed(archive_entry* entry) {
     const char* path = archive_entry_pathname(entry);
     int64_t size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
     return Listed{path != nullptr ? path : "", archive_entry_filetype(entry) == AE_IFDIR,
-                  static_cast<uint64_t>(size < 0 ? 0 : size), archive_entry_mtime(entry)};
+                  static_cast<uint64_t>(size < 0 ? 0 : size), archive_entry_mtime(entry), std::nullopt};
 }
 
 // The members in archive order in the time zone in force; "" or what
@@ -77,7 +80,7 @@ std::string listmembers(std::string_view bytes, std::vector<Listed>& members) {
     archive_read_support_format_zip_seekable(a.get());
     archive_read_support_format_lha(a.get());
     archive_read_support_format_rar(a.get());
-    archive_read_set_options(a.get(), kNames);
+    archive_read_set_options(a.get(), namesetting().c_str());
     static const char kNone = 0;   // the library wants a buffer, also of no bytes
     if (archive_read_open_memory(a.get(), bytes.empty() ? &kNone : bytes.data(), bytes.size()) != ARCHIVE_OK) {
         return "damaged archive (" + libraryfault(a.get()) + ")";
@@ -87,6 +90,7 @@ std::string listmembers(std::string_view bytes, std::vector<Listed>& members) {
     while ((status = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
         if (archive_entry_is_encrypted(entry)) return "encrypted archive";
         members.push_back(listed(entry));
+        if (isfileid(members.back().path)) members.back().fileid = fileidbytes(a.get());
     }
     return status == ARCHIVE_EOF ? "" : "damaged archive (" + libraryfault(a.get()) + ")";
 }
@@ -135,6 +139,9 @@ bool readlibrary(std::string_view bytes, Entry& e, const std::string& where, std
         members.push_back(std::move(member));
     }
     e.members = std::move(members);
+    for (const Listed& l : utc) {
+        if (l.fileid) e.comment = fileidcomment(warnings, where, *l.fileid);
+    }
     return true;
 }
 

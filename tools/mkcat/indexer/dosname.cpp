@@ -91,28 +91,52 @@ uint8_t capital(uint8_t pc) {
     return l != nullptr ? l->capital : pc;
 }
 
-// The PC character of a code point, upper-cased: false when it has none
-// or it is a control character.
-bool pcchar(char32_t code, uint8_t& pc) {
+// Whether a PC letter is a small one: DOS upper-cases it, or (ß) the set
+// has no capital for it.
+bool small(uint8_t pc) { return (pc >= 'a' && pc <= 'z') || capital(pc) != pc || pc == 0xe1; }
+
+// The PC character of a code point, upper-cased when `upper`: false when
+// it has none or it is a control character.
+bool pcchar(char32_t code, uint8_t& pc, bool upper) {
     int c = code >= 0x80 ? cp437_from_unicode(code) : static_cast<int>(code);
     if (c < 0x20 || c == 0x7f) return false;
-    pc = capital(static_cast<uint8_t>(c));
+    pc = upper ? capital(static_cast<uint8_t>(c)) : static_cast<uint8_t>(c);
     return true;
 }
 
-// What stands for a character without a PC form.
-std::string replacement(const Character& c) {
+// The small letters of U+00DF to U+017F: the capitals and small letters
+// of Latin Extended-A take turns, the run from U+0139 to U+0148 and the
+// one from U+0179 on starting with a capital.
+bool smalllatin(char32_t c) {
+    if (c < 0x100) return c >= 0xdf && c != 0xf7;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e)) return c % 2 == 0;
+    return c % 2 == 1 || c == 0x138 || c == 0x17f;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// What stands for a character without a PC form, in its case unless
+// `upper`.
+std::string replacement(const Character& c, bool upper) {
     if (!c.invalid && c.code >= kLatinFrom && c.code < kLatinFrom + sizeof kLatin - 1) {
-        return std::string(1, kLatin[c.code - kLatinFrom]);
+        std::string to(1, kLatin[c.code - kLatinFrom]);
+        return upper || !smalllatin(c.code) ? to : lowered(to);
     }
     return "_";
 }
 
-// The ASCII that stands for a PC character in a subdirectory name.
-std::string plain(uint8_t pc) {
+// The ASCII that stands for a PC character in a subdirectory name, or in
+// its own case in a comment (`keepcase`).
+std::string plain(uint8_t pc, bool keepcase) {
     if (pc < 0x80) return std::string(1, static_cast<char>(pc));
     const Letter* l = letter(pc);
-    return l != nullptr ? l->plain : "_";
+    if (l == nullptr) return "_";
+    return keepcase && small(pc) ? lowered(l->plain) : l->plain;
 }
 
 // The notes of what was replaced, each once.
@@ -138,21 +162,22 @@ std::string described(const Character& c) {
 }
 
 // A character with the combining accents after it, in the PC set and
-// upper-cased; `replaced` is set when that took a replacement.
-std::string pcform(const Character& c, const std::vector<char32_t>& accents, bool& replaced) {
+// upper-cased when `upper`; `replaced` is set when that took a
+// replacement.
+std::string pcform(const Character& c, const std::vector<char32_t>& accents, bool& replaced, bool upper) {
     if (!c.invalid && accents.size() == 1) {
         uint8_t made = composed(c.code, accents[0]);
-        if (made != 0) return std::string(1, static_cast<char>(capital(made)));
+        if (made != 0) return std::string(1, static_cast<char>(upper ? capital(made) : made));
     }
     replaced = !accents.empty();
     uint8_t pc = 0;
-    if (!c.invalid && pcchar(c.code, pc)) return std::string(1, static_cast<char>(pc));
+    if (!c.invalid && pcchar(c.code, pc, upper)) return std::string(1, static_cast<char>(pc));
     replaced = true;
-    return replacement(c);
+    return replacement(c, upper);
 }
 
-// The host name in the PC set, upper-cased; uncut.
-std::string pctext(std::string_view host, Notes& notes) {
+// The host text in the PC set, upper-cased when `upper`; uncut.
+std::string pctext(std::string_view host, Notes& notes, bool upper) {
     std::string out;
     for (size_t at = 0; at < host.size();) {
         size_t start = at;
@@ -164,7 +189,7 @@ std::string pctext(std::string_view host, Notes& notes) {
             accents.push_back(m.code);
         }
         bool replaced = false;
-        std::string to = pcform(c, accents, replaced);
+        std::string to = pcform(c, accents, replaced, upper);
         if (replaced)
             notes.add(accents.empty() ? described(c) : std::string(host.substr(start, at - start)), shown(to));
         out += to;
@@ -172,10 +197,10 @@ std::string pctext(std::string_view host, Notes& notes) {
     return out;
 }
 
-std::string asciitext(std::string_view pc, Notes& notes) {
+std::string asciitext(std::string_view pc, Notes& notes, bool keepcase) {
     std::string out;
     for (char c : pc) {
-        std::string to = plain(static_cast<uint8_t>(c));
+        std::string to = plain(static_cast<uint8_t>(c), keepcase);
         if (to.size() != 1 || to[0] != c) notes.add(shown(std::string_view(&c, 1)), to);
         out += to;
     }
@@ -186,15 +211,17 @@ std::string asciitext(std::string_view pc, Notes& notes) {
 
 DosName dosname(std::string_view host, NameUse use) {
     Notes notes;
-    std::string text = pctext(host, notes);
-    if (use == NameUse::subdirectory) text = asciitext(text, notes);
+    bool comment = use == NameUse::comment;
+    std::string text = pctext(host, notes, !comment);
+    if (use == NameUse::subdirectory || comment) text = asciitext(text, notes, comment);
+    if (comment) return DosName{text, notes.text};
     text = use == NameUse::volume ? text.substr(0, 11) : dos_shortname(text);
     return DosName{text, notes.text};
 }
 
 DosName asciiname(std::string_view pc) {
     Notes notes;
-    std::string text = asciitext(pc, notes);
+    std::string text = asciitext(pc, notes, false);
     return DosName{text, notes.text};
 }
 

@@ -14,6 +14,7 @@ enum class NameUse {
     file,           // NAME.EXT of a file or an archive member
     subdirectory,   // one component of a subdirectory path
     volume,         // a volume label
+    comment,        // a comment or category text
 };
 
 // A name as the catalogue stores it, and what was replaced to get there.
@@ -38,6 +39,9 @@ struct DosName {
 // program's name resolution finds it: the text before the first dot cut
 // to 8 characters, the text after it to 3 (a.b.c.d is A with the
 // extension B.C); a volume label is cut to 11.
+// A comment keeps its case and its length, and, as a text field, ASCII
+// only: each character above 7Fh becomes its plain letter in its own case
+// (é as e, ß as ss) or "_".
 DosName dosname(std::string_view host, NameUse use);
 
 // A subdirectory name already in the PC character set (of a disk image or

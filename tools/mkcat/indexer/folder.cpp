@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 
+#include "mkcat/indexer/descript.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/hostentry.h"
 #include "mkcat/indexer/hostfile.h"
@@ -47,6 +48,14 @@ void readhostarchive(Medium& m, Entry& e, const std::string& host, const std::st
     }
 }
 
+void readdescript(Medium& m, size_t folder, const std::string& host, const std::string& where) {
+    try {
+        takedescript(m, folder, readhostfile(host), true);
+    } catch (const Error& error) {
+        m.warnings.push_back(where + ": " + error.what() + ", no descriptions read");
+    }
+}
+
 struct Walk {
     Medium& m;
     std::string root;   // the host directory of the disk
@@ -77,6 +86,7 @@ void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::st
     e.size = clamp32(static_cast<uint64_t>(st.st_size));
     if (static_cast<uint64_t>(st.st_size) > 0xffffffff) w.m.warnings.push_back(where + ": size cut to 4294967295");
     if (isarchive(e)) readhostarchive(w.m, e, host, shown(dospath));
+    if (isdescript(e)) readdescript(w.m, folder, host, where);
     w.m.folders[folder].files.push_back(std::move(e));
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "mkcat/indexer/codepage.h"
+#include "mkcat/indexer/descript.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/fat.h"
 #include "mkcat/indexer/littleendian.h"
@@ -106,6 +108,7 @@ void takefile(Walk& w, size_t folder, Entry entry, uint32_t first) {
         bool crossed = chain.end == Chain::End::crossed;
         w.m.warnings.push_back(where + ": " + fault + (crossed ? ", not followed from there" : ""));
     }
+    if (isdescript(e) && fault.empty()) takedescript(w.m, folder, w.map.bytes(chain, e.size), false);
 }
 
 // The path of a subdirectory in `path`, with ASCII only.
@@ -131,11 +134,14 @@ void takeentry(Walk& w, std::string_view d, size_t folder, Subdirs& subdirs) {
     const std::string path = w.m.folders[folder].path;
     uint8_t attr = static_cast<uint8_t>(d[11]);
     if (attr & kVolume) {
-        if (path == "\\" && w.m.volume.empty() && printable(d.substr(0, 11))) w.m.volume = trimmed(d.substr(0, 11));
+        if (path == "\\" && w.m.volume.empty() && printable(d.substr(0, 11))) {
+            w.m.volume = diskname(w.m.warnings, "volume label ", trimmed(d.substr(0, 11)), NameUse::volume);
+        }
         return;
     }
     Entry e;
-    std::string full = entryname(d);
+    NameUse use = attr & kDirectory ? NameUse::subdirectory : NameUse::file;
+    std::string full = diskname(w.m.warnings, inside(path, ""), entryname(d), use);
     if (!splitname(full, e)) {
         w.m.warnings.push_back(path + ": skipped an entry with an invalid name");
     } else if (attr & kDirectory) {

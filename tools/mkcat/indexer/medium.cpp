@@ -66,9 +66,9 @@ std::string counted(uint64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string entrypath(const Folder& f, const Entry& e) {
-    return inside(f.path, e.ext.empty() ? e.name : e.name + "." + e.ext);
-}
+std::string fullname(const Entry& e) { return e.ext.empty() ? e.name : e.name + "." + e.ext; }
+
+std::string entrypath(const Folder& f, const Entry& e) { return inside(f.path, fullname(e)); }
 
 namespace {
 
@@ -87,6 +87,7 @@ void keepfiles(Medium& m, size_t files) {
     size_t entries = 0, dropped = 0;
     std::string first;
     for (Folder& f : m.folders) {
+        entries += f.comment.has_value();
         size_t kept = 0;
         while (first.empty() && kept < f.files.size()) {
             entries += 1 + f.files[kept].members.size();
@@ -120,6 +121,7 @@ uint32_t countfiles(const Medium& m) {
 uint32_t countentries(const Medium& m) {
     uint32_t n = 0;
     for (const Folder& f : m.folders) {
+        n += f.comment.has_value();
         for (const Entry& e : f.files) n += 1 + static_cast<uint32_t>(e.members.size());
     }
     return n;

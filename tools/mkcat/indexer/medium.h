@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mkcat {
@@ -16,13 +18,19 @@ struct Entry {
     std::string name, ext;         // the 8.3 name, upper case, without the dot
     uint16_t date = 0, time = 0;   // DOS packed
     uint32_t size = 0;
-    std::vector<Entry> members;   // of an archive, in archive order
+    std::vector<Entry> members;           // of an archive, in archive order
+    std::optional<std::string> comment;   // as the catalogue stores it
 };
 
 // A directory: "\" for the root, "\UTIL\DOCS" below it.
 struct Folder {
+    explicit Folder(std::string path_ = {}, std::vector<Entry> files_ = {})
+        : path(std::move(path_)), files(std::move(files_)) {}
+
     std::string path;
     std::vector<Entry> files;
+    std::optional<std::string> comment;    // of its comment record
+    std::optional<std::string> descript;   // its DESCRIPT.ION as UTF-8, until applied
 };
 
 struct Medium {
@@ -39,6 +47,9 @@ constexpr size_t kPathLimit = 254;
 
 // The name of an entry of the directory `path` ("\" or "\UTIL").
 std::string inside(const std::string& path, const std::string& name);
+
+// "NAME.EXT" of an entry, "NAME" without an extension.
+std::string fullname(const Entry& e);
 
 // The path of a file of the folder ("\\UTIL\\X.COM").
 std::string entrypath(const Folder& f, const Entry& e);
@@ -83,6 +94,6 @@ std::string counted(uint64_t n, const char* one, const char* many);
 
 // Totals of a medium for the disk record and the progress line.
 uint32_t countfiles(const Medium& m);     // files, members not counted
-uint32_t countentries(const Medium& m);   // files and members
+uint32_t countentries(const Medium& m);   // files, members and comment records
 
 }   // namespace mkcat

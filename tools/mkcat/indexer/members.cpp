@@ -4,6 +4,8 @@
 
 #include "mkcat/indexer/arc.h"
 #include "mkcat/indexer/archive.h"
+#include "mkcat/indexer/codepage.h"
+#include "mkcat/indexer/fileid.h"
 #include "mkcat/indexer/medium.h"
 
 namespace mkcat {
@@ -19,13 +21,26 @@ bool bylibrary(const Entry& e) {
     return false;
 }
 
+// An .ARC names its members in the disk's code page, and may hold a
+// FILE_ID.DIZ.
+bool readarcwith(Medium& m, Entry& e, std::string_view bytes, const std::string& where, std::string& fault) {
+    std::string_view fileid;
+    if (!readarc(bytes, e, fault, &fileid)) return false;
+    for (Entry& member : e.members) {
+        // The name keeps its length, so it splits as before.
+        splitname(diskname(m.warnings, where + ": member ", fullname(member), NameUse::file), member);
+    }
+    if (!fileid.empty()) e.comment = fileidcomment(m.warnings, where, fileid);
+    return true;
+}
+
 }   // namespace
 
 bool isarchive(const Entry& e) { return e.ext == "ARC" || bylibrary(e); }
 
 void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where) {
     std::string fault;
-    if (bylibrary(e) ? readlibrary(bytes, e, where, m.warnings, fault) : readarc(bytes, e, fault)) return;
+    if (bylibrary(e) ? readlibrary(bytes, e, where, m.warnings, fault) : readarcwith(m, e, bytes, where, fault)) return;
     std::string why = bylibrary(e) ? fault : "damaged archive (" + fault + ")";
     m.warnings.push_back(where + ": " + why + ", listed as a plain file");
 }
