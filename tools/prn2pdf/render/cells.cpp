@@ -115,21 +115,20 @@ Faces style_faces(PangoContext* context) {
     return faces;
 }
 
-void draw_run(cairo_t* cr, Faces& faces, const Run& run, double left, double top, double cell) {
+void draw_run(cairo_t* cr, const Faces& faces, const Run& run, double left, double top, double cell) {
     const Face& face = faces[run.style & (kBold | kItalic)];
-    // The run in pieces of one height.
-    const char* text = run.text.c_str();
-    const char* piece = text;
-    int cells = 0, first = 0;
-    for (const char* c = text; *c != '\0'; c = g_utf8_next_char(c), ++cells) {
+    // The run in pieces: box-drawing characters cut at the head, the others.
+    const char* piece = run.text.c_str();
+    int first = 0;   // the cell where the piece begins
+    int index = 0;
+    for (const char* c = piece; *c != '\0'; c = g_utf8_next_char(c), ++index) {
         const char* next = g_utf8_next_char(c);
         bool full = fills_the_head(g_utf8_get_char(c));
-        if (*next == '\0' || fills_the_head(g_utf8_get_char(next)) != full) {
-            draw_cells(cr, face, std::string_view(piece, next - piece), cells + 1 - first, full, left + first * cell,
-                       top, cell);
-            piece = next;
-            first = cells + 1;
-        }
+        if (*next != '\0' && fills_the_head(g_utf8_get_char(next)) == full) continue;
+        draw_cells(cr, face, std::string_view(piece, next - piece), index + 1 - first, full, left + first * cell, top,
+                   cell);
+        piece = next;
+        first = index + 1;
     }
 }
 

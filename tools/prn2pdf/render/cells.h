@@ -27,6 +27,6 @@ Faces style_faces(PangoContext* context);
 
 // The run with its first cell's top left at (`left`, `top`), in cells of
 // `cell` points.
-void draw_run(cairo_t* cr, Faces& faces, const Run& run, double left, double top, double cell);
+void draw_run(cairo_t* cr, const Faces& faces, const Run& run, double left, double top, double cell);
 
 }   // namespace prn2pdf

@@ -2,8 +2,6 @@
 
 #include <cairo-pdf.h>
 
-#include <array>
-
 #include "prn2pdf/render/cells.h"
 #include "prn2pdf/render/font.h"
 #include "prn2pdf/render/handles.h"
@@ -53,7 +51,7 @@ void draw_image(cairo_t* cr, const BitImage& image) {
     cairo_fill(cr);
 }
 
-void draw_page(cairo_t* cr, Faces& faces, const Page& page) {
+void draw_page(cairo_t* cr, const Faces& faces, const Page& page) {
     for (const Run& run : page.runs) {
         draw_run(cr, faces, run, left_of(run.x), top_of(run.y), run.cell * kPointsAcross);
         if (run.style & kUnderline) underline(cr, run);
