@@ -90,8 +90,9 @@ class PdfTest : public testing::Test {
     std::vector<PdfPage> page_words(const std::string& pdf) const {
         std::istringstream lines(output("pdftotext -bbox '" + pdf + "' -"));
         static const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+        // A box may begin above the page: the font's line above its capitals.
         static const std::regex word(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re");
+            R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>)re");
         std::vector<PdfPage> pages;
         std::smatch m;
         for (std::string line; std::getline(lines, line);) {

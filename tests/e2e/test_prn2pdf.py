@@ -18,9 +18,10 @@ ARGS = parse_args()
 POINTS = 72                     # a PDF's units per inch
 CONDENSED = POINTS * 7 / 120    # a character at 17.14 cpi
 PICA = POINTS / 10              # a character at 10 cpi
-MARGIN = POINTS / 4             # where prn2pdf prints from
+MARGIN = POINTS / 4             # the head's first column from the left edge
 CLOSE = 2                       # points a measure may be off by
-WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>')
+NUMBER = r'(-?[\d.]+)'          # a box may begin above the page, where the font's line does
+WORD = re.compile(r'<word xMin="%s" yMin="%s" xMax="%s" yMax="%s">(.*)</word>' % ((NUMBER,) * 4))
 
 
 def skip_unless_available():
@@ -120,12 +121,14 @@ def test_covers_are_a_page_each_boxed_at_their_sleeve_size():
         tops = [w for w in words if w[0].startswith("┌")]
         bottoms = [w for w in words if w[0].startswith("└")]
         assert len(tops) == 1 and len(bottoms) == 1, (number, tops, bottoms)
-        text, x_min, y_min, x_max, _ = tops[0]
+        text, x_min, y_min, x_max, y_max = tops[0]
         assert text == "┌" + "─" * 80 + "┐", (number, text)
         assert near(x_max - x_min, box_width), (number, x_max - x_min)
         assert near(x_min, MARGIN + 4 * CONDENSED), (number, x_min)
         assert near(x_max, MARGIN + 86 * CONDENSED), (number, x_max)
-        assert near(y_min, MARGIN), (number, y_min)
+        # The top of form is the sheet's top edge: the first line is the
+        # head's 1/8 in below it.
+        assert near(y_max, POINTS / 8), (number, y_max)
         # Lines 1/8 in apart: the second line's side below the top border.
         sides = sorted(w[2] for w in words if w[0] == "│" and near(w[1], x_min))
         assert near(sides[0] - y_min, POINTS / 8), (number, sides[:2])
@@ -183,6 +186,38 @@ def test_labels_come_out_two_across_at_their_stock_size():
     assert near(volumes[0][3] - volumes[0][1], 5 * PICA), volumes[0]
     assert near(volumes[2][2] - volumes[0][2], 9 * POINTS / 6), volumes
     assert near(volumes[3][2], volumes[2][2]), volumes
+
+
+def test_labels_of_every_disk_come_out_in_whole_rows_from_the_top_of_each_sheet():
+    folder = temp_folder("talbrick-prn2pdf-")
+    pdf = os.path.join(folder, "labels.pdf")
+    with start_printing(pdf) as term:
+        term.wait_for(PROMPT)
+        term.text("l")
+        term.wait_for("Name of printer configuration file (default")
+        term.keys("Enter")
+        term.wait_for("ESC to abort")
+        term.keys("Enter")
+        term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+        term.text("p")
+        term.wait_for("Ready printer - hit any key")
+        term.text(" ")
+        term.wait_for("Do you want to print an alignment record?")
+        term.text("n")
+        back_at_the_menu(term)
+        assert printed(pdf) > 1
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+    # A label's first line ends in "free", its last is the label id.
+    firsts, rows = [], []
+    for words in pages_of_words(pdf):
+        heads = sorted(w[2] for w in words if w[0] == "free")
+        ids = [w for w in words if w[0] == "library"]
+        assert heads and len(heads) == len(ids), (len(heads), len(ids))
+        firsts.append(heads[0])
+        rows.append(len(heads) // 2)
+    assert all(near(first, firsts[0]) for first in firsts), firsts
+    assert rows[:-1] == [7] * (len(rows) - 1), rows   # 7 rows of 1.5 in to a sheet
 
 
 skip_unless_available()

@@ -9,6 +9,7 @@
 #include "prn2pdf/command/options.h"
 #include "prn2pdf/command/output.h"
 #include "prn2pdf/render/font.h"
+#include "prn2pdf/render/render.h"
 #include "prn2pdf/stream/stream.h"
 
 namespace prn2pdf {
@@ -16,8 +17,8 @@ namespace {
 
 // One line for each command byte the printer does not know, at its first
 // place.
-void warn_unknown(const Document& doc) {
-    for (const UnknownCommand& u : doc.unknown) {
+void warn_unknown(const Printed& printed) {
+    for (const UnknownCommand& u : printed.unknown) {
         std::fprintf(stderr, "prn2pdf: offset %zu: unknown command ESC %02Xh, skipped here and after\n", u.offset,
                      static_cast<unsigned>(u.command));
     }
@@ -41,15 +42,18 @@ bool check_font() {
 int run(const Options& options) {
     std::optional<std::string> stream = read_stream(options.input);
     if (!stream) return 1;
-    Document doc = print_stream(*stream, options.paper, options.charset);
-    warn_unknown(doc);
+    Printout printout{*stream, options.paper, options.charset};
+    // A first reading, which keeps no sheet, finds what to say before any
+    // PDF is written.
+    Printed printed = print_stream(printout.stream, printout.paper, printout.charset, nullptr);
+    warn_unknown(printed);
     // An empty PDF would print a blank sheet on a PDF printer queue, and
     // -o would replace a file with nothing.
-    if (doc.pages.empty()) {
+    if (printed.pages == 0) {
         std::fputs("prn2pdf: the stream prints nothing; no PDF written\n", stderr);
         return 1;
     }
-    return check_font() && write_pdf(doc, options.paper, options.output) ? 0 : 1;
+    return check_font() && write_pdf(printout, options.output) ? 0 : 1;
 }
 
 }   // namespace

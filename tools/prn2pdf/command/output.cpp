@@ -12,8 +12,8 @@ namespace {
 
 // The PDF to `out`, flushed; "" when done, else what failed, with the
 // errno of a failed write in `fault` (0 for a fault of the renderer's).
-std::string render_to(const Document& doc, const Paper& paper, FILE* out, int& fault) {
-    std::string failure = render_pdf(doc, paper, [&](const unsigned char* data, size_t size) {
+std::string render_to(const Printout& printout, FILE* out, int& fault) {
+    std::string failure = render_pdf(printout, [&](const unsigned char* data, size_t size) {
         if (std::fwrite(data, 1, size, out) == size) return true;
         fault = errno;
         return false;
@@ -32,12 +32,12 @@ bool complain(const char* shown, const char* why) {
 
 }   // namespace
 
-bool write_pdf(const Document& doc, const Paper& paper, const std::string& name) {
+bool write_pdf(const Printout& printout, const std::string& name) {
     const char* shown = name.empty() ? "standard output" : name.c_str();
     FILE* out = name.empty() ? stdout : std::fopen(name.c_str(), "wb");
     if (out == nullptr) return complain(shown, std::strerror(errno));
     int fault = 0;
-    std::string failure = render_to(doc, paper, out, fault);
+    std::string failure = render_to(printout, out, fault);
     if (out != stdout && std::fclose(out) != 0 && failure.empty()) {
         fault = errno;
         failure = "close";

@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "prn2pdf/stream/page.h"
-#include "prn2pdf/stream/paper.h"
+#include "prn2pdf/render/render.h"
 
 namespace prn2pdf {
 
-// Writes the PDF of the document to the file, or to standard output for
+// Writes the PDF of the printout to the file, or to standard output for
 // "". False, with a message on standard error, when it could not be
 // written whole.
-bool write_pdf(const Document& doc, const Paper& paper, const std::string& name);
+bool write_pdf(const Printout& printout, const std::string& name);
 
 }   // namespace prn2pdf

@@ -25,7 +25,6 @@ using Cairo = std::unique_ptr<cairo_t, Release<cairo_t, cairo_destroy>>;
 using FontOptions = std::unique_ptr<cairo_font_options_t, Release<cairo_font_options_t, cairo_font_options_destroy>>;
 using FontDescription =
     std::unique_ptr<PangoFontDescription, Release<PangoFontDescription, pango_font_description_free>>;
-using AttrList = std::unique_ptr<PangoAttrList, Release<PangoAttrList, pango_attr_list_unref>>;
 using Context = std::unique_ptr<PangoContext, ReleaseObject<PangoContext>>;
 using Layout = std::unique_ptr<PangoLayout, ReleaseObject<PangoLayout>>;
 using Font = std::unique_ptr<PangoFont, ReleaseObject<PangoFont>>;

@@ -1,5 +1,6 @@
-// prn2pdf: what a printer put on paper, page by page, as characters in
-// cells: the model the stream reader builds and the renderer draws.
+// prn2pdf: what a printer put on one sheet, as runs of characters in
+// cells and the columns of bit images: the model the stream reader builds
+// a sheet at a time and the renderer draws.
 #pragma once
 
 #include <cstddef>
@@ -9,36 +10,46 @@
 
 namespace prn2pdf {
 
-// Positions and sizes count in the printer's finest steps: 1/120 inch
-// across, where every pitch is a whole number of steps, and 1/216 inch
-// down, where every line spacing is.
-constexpr int kStepsPerInchAcross = 120;
+// Positions and sizes count in the printer's finest steps: 1/720 inch
+// across, where every pitch and every bit-image density is a whole number
+// of steps, and 1/216 inch down, where every line spacing is.
+constexpr int kStepsPerInchAcross = 720;
 constexpr int kStepsPerInchDown = 216;
+
+// The print head's nine pins, 1/72 inch apart: the height of everything
+// it prints in one pass, 1/8 inch.
+constexpr int kHeadHeight = kStepsPerInchDown / 8;
 
 // Double strike darkens as bold does, so both print bold.
 enum Style : uint8_t { kBold = 1, kItalic = 2, kUnderline = 4 };
 
-struct Glyph {
-    std::string text;   // one character, UTF-8
-    int x = 0, y = 0;   // the cell's top left, from the printing area's top left
-    int width = 0, height = 0;
+// Characters printed one after another on one line, in one style and in
+// cells of one width.
+struct Run {
+    std::string text;   // UTF-8, a character for each cell
+    int x = 0, y = 0;   // the first cell's left, the top of the head
+    int cell = 0;       // the width of each cell
+    int cells = 0;
     uint8_t style = 0;   // Style bits
 };
 
-// Never empty: a page exists once something is printed on it.
+// A bit image: columns of eight pins, the top pin the high bit of its byte.
+struct BitImage {
+    int x = 0, y = 0;   // the first column's left, the top pin
+    int column = 0;     // the distance from column to column
+    std::string columns;
+};
+
+// Never empty: a sheet exists once something is printed on it.
 struct Page {
-    std::vector<Glyph> glyphs;
+    std::vector<Run> runs;
+    std::vector<BitImage> images;
 };
 
 // An ESC command the printer does not know, where it first came.
 struct UnknownCommand {
     uint8_t command = 0;   // the byte after ESC
     size_t offset = 0;     // of the ESC in the stream
-};
-
-struct Document {
-    std::vector<Page> pages;
-    std::vector<UnknownCommand> unknown;   // the first of each command byte
 };
 
 }   // namespace prn2pdf

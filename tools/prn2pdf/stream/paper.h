@@ -11,7 +11,9 @@ struct Paper {
 inline constexpr Paper kLetter{612, 792};       // 8.5 x 11 in
 inline constexpr Paper kA4{595.276, 841.890};   // 210 x 297 mm
 
-// Printing starts this far from a sheet's top and left edges.
-inline constexpr double kMarginPoints = 18;   // 1/4 in
+// The head's first column stands this far from a sheet's left edge, so
+// that the 8 inches of a line sit in the middle of a letter sheet. The top
+// of form is the sheet's top edge.
+inline constexpr double kLeftMarginPoints = 18;   // 1/4 in
 
 }   // namespace prn2pdf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "prn2pdf/stream/commands.h"
@@ -57,6 +58,33 @@ void control(Printer& p, uint8_t b) {
     }
 }
 
+// The columns of a bit image that ESC K, L, Y, Z, * or ^ (with its mode
+// m) set; 0 for a mode the printer does not have.
+int column_of(char c, uint8_t m) {
+    switch (c) {
+        case 'K': return kStepsPerInchAcross / 60;
+        case 'L':
+        case 'Y': return kStepsPerInchAcross / 120;
+        case 'Z': return kStepsPerInchAcross / 240;
+        case '^': return m < 2 ? column_of(m == 0 ? 'K' : 'L', 0) : 0;
+        default: break;
+    }
+    static const int kDensities[] = {60, 120, 120, 240, 80, 72, 90, 144};
+    return m < std::size(kDensities) ? kStepsPerInchAcross / kDensities[m] : 0;
+}
+
+// The count nL nH at the start of `parameters`.
+size_t count_of(std::string_view parameters) {
+    return static_cast<uint8_t>(parameters[0]) + 256 * static_cast<size_t>(static_cast<uint8_t>(parameters[1]));
+}
+
+// ESC K, L, Y, Z: nL nH, then a byte for each column; ESC *: the mode first.
+void bit_image(Printer& p, char c, std::string_view parameters) {
+    int column = column_of(c, static_cast<uint8_t>(parameters[0]));
+    if (c == '*') parameters.remove_prefix(1);
+    if (column > 0) print_image(p, parameters.substr(2), column);
+}
+
 // The commands that change what or where the printer prints, with all
 // their parameters; the others are consumed and do nothing here.
 void command(Printer& p, char c, std::string_view parameters) {
@@ -79,6 +107,15 @@ void command(Printer& p, char c, std::string_view parameters) {
         case '3': m.spacing = n; break;
         case 'A': m.spacing = n * kStepsPerInchDown / 72; break;
         case 'C': page_length(p, parameters); break;
+        case 'J': feed(p, n); break;
+        case 'l': set_left_margin(p, n); break;
+        case 'Q': set_right_margin(p, n); break;
+        case 'K':
+        case 'L':
+        case 'Y':
+        case 'Z':
+        case '*': bit_image(p, c, parameters); break;
+        case '^': skip_image(p, count_of(parameters.substr(1)), column_of('^', n)); break;
         case 'E': m.bold = true; break;
         case 'F': m.bold = false; break;
         case 'G': m.doublestrike = true; break;
@@ -90,19 +127,19 @@ void command(Printer& p, char c, std::string_view parameters) {
     }
 }
 
-void report_unknown(Document& doc, uint8_t c, size_t at) {
+void report_unknown(std::vector<UnknownCommand>& unknown, uint8_t c, size_t at) {
     bool reported =
-        std::any_of(doc.unknown.begin(), doc.unknown.end(), [c](const UnknownCommand& u) { return u.command == c; });
-    if (!reported) doc.unknown.push_back({c, at});
+        std::any_of(unknown.begin(), unknown.end(), [c](const UnknownCommand& u) { return u.command == c; });
+    if (!reported) unknown.push_back({c, at});
 }
 
 // The ESC command at `at`; where the next one begins. A command cut short
 // by the end of the stream does nothing.
-size_t escape(Printer& p, std::string_view s, size_t at) {
+size_t escape(Printer& p, std::vector<UnknownCommand>& unknown, std::string_view s, size_t at) {
     if (at + 1 >= s.size()) return s.size();
     size_t length = command_length(s, at);
     if (length == 0) {
-        report_unknown(p.doc, static_cast<uint8_t>(s[at + 1]), at);
+        report_unknown(unknown, static_cast<uint8_t>(s[at + 1]), at);
         return at + 2;
     }
     if (length > s.size() - at) return s.size();
@@ -112,12 +149,13 @@ size_t escape(Printer& p, std::string_view s, size_t at) {
 
 }   // namespace
 
-Document print_stream(std::string_view stream, const Paper& paper, Charset charset) {
-    Printer p(paper);
+Printed print_stream(std::string_view stream, const Paper& paper, Charset charset, const PageSink& sink) {
+    Printer p(paper, sink);
+    Printed printed;
     for (size_t at = 0; at < stream.size();) {
         uint8_t b = static_cast<uint8_t>(stream[at]);
         if (b == kEsc) {
-            at = escape(p, stream, at);
+            at = escape(p, printed.unknown, stream, at);
         } else if (b < 0x20 || b == 0x7f) {
             control(p, b);
             ++at;
@@ -127,7 +165,9 @@ Document print_stream(std::string_view stream, const Paper& paper, Charset chars
             at += c.length;
         }
     }
-    return std::move(p.doc);
+    finish(p);
+    printed.pages = p.pages;
+    return printed;
 }
 
 }   // namespace prn2pdf

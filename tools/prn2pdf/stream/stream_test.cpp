@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "dos/utf8.h"
 #include "testsupport/escp.h"
 
 namespace prn2pdf {
@@ -14,15 +16,52 @@ namespace {
 
 using namespace std::literals;
 
-Document printed(std::string_view stream, const Paper& paper = kLetter) {
-    return print_stream(stream, paper, Charset::cp437);
+// What a stream printed, every sheet kept.
+struct Printout {
+    std::vector<Page> pages;
+    std::vector<UnknownCommand> unknown;
+};
+
+Printout printed(std::string_view stream, const Paper& paper = kLetter) {
+    Printout out;
+    Printed printed = print_stream(stream, paper, Charset::cp437, [&](const Page& page) { out.pages.push_back(page); });
+    EXPECT_EQ(printed.pages, out.pages.size());
+    out.unknown = printed.unknown;
+    return out;
+}
+
+// A character of a run in its cell.
+struct Glyph {
+    std::string text;
+    int x = 0, y = 0, width = 0;
+    uint8_t style = 0;
+};
+
+// The runs of a page cut into their cells, blanks within a run left out.
+std::vector<Glyph> glyphs_of(const Page& page) {
+    std::vector<Glyph> glyphs;
+    for (const Run& run : page.runs) {
+        std::string_view text = run.text;
+        EXPECT_GT(run.cells, 0);
+        for (int i = 0; i < run.cells; ++i) {
+            size_t length = utf8_decode(text).length;
+            if (text.substr(0, length) != " " || (run.style & kUnderline)) {
+                glyphs.push_back(
+                    Glyph{std::string(text.substr(0, length)), run.x + i * run.cell, run.y, run.cell, run.style});
+            }
+            text.remove_prefix(length);
+        }
+        EXPECT_TRUE(text.empty()) << "cells and characters of " << run.text;
+    }
+    return glyphs;
 }
 
 // The characters of a page, each line of them ending in "|".
 std::string text_of(const Page& page) {
     std::string text;
-    int y = page.glyphs.empty() ? 0 : page.glyphs.front().y;
-    for (const Glyph& g : page.glyphs) {
+    std::vector<Glyph> glyphs = glyphs_of(page);
+    int y = glyphs.empty() ? 0 : glyphs.front().y;
+    for (const Glyph& g : glyphs) {
         if (g.y != y) text += "|";
         y = g.y;
         text += g.text;
@@ -30,20 +69,23 @@ std::string text_of(const Page& page) {
     return text + "|";
 }
 
-std::vector<std::string> texts(const Document& doc) {
+std::vector<std::string> texts(const Printout& doc) {
     std::vector<std::string> pages;
     for (const Page& page : doc.pages) pages.push_back(text_of(page));
     return pages;
 }
 
-const Glyph& only_glyph(const Document& doc) {
-    static const Glyph none{"(none)"};
-    if (doc.pages.size() != 1 || doc.pages[0].glyphs.size() != 1) {
+Glyph only_glyph(const Printout& doc) {
+    std::vector<Glyph> glyphs = doc.pages.size() == 1 ? glyphs_of(doc.pages[0]) : std::vector<Glyph>{};
+    if (glyphs.size() != 1) {
         ADD_FAILURE() << "not one glyph on one page";
-        return none;
+        return Glyph{"(none)"};
     }
-    return doc.pages[0].glyphs[0];
+    return glyphs[0];
 }
+
+// A width or position in 1/120 in, the unit the pitches are given in.
+constexpr int across(int steps) { return steps * kStepsPerInchAcross / 120; }
 
 struct Case {
     std::string stream;   // then "AB"
@@ -75,12 +117,12 @@ TEST(PrintStream, PitchAndWidthFromTheStream) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.stream)));
-        Document doc = printed(std::string(c.stream) + "AB");
+        Printout doc = printed(std::string(c.stream) + "AB");
         ASSERT_EQ(doc.pages.size(), 1u);
-        const std::vector<Glyph>& glyphs = doc.pages[0].glyphs;
+        std::vector<Glyph> glyphs = glyphs_of(doc.pages[0]);
         ASSERT_EQ(glyphs.size(), 2u);
-        EXPECT_EQ(glyphs[0].width, c.width);
-        EXPECT_EQ(glyphs[1].x, glyphs[0].x + c.width);
+        EXPECT_EQ(glyphs[0].width, across(c.width));
+        EXPECT_EQ(glyphs[1].x, glyphs[0].x + across(c.width));
     }
 }
 
@@ -96,13 +138,12 @@ TEST(PrintStream, LineSpacingFromTheStream) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.stream)));
-        Document doc = printed(std::string(c.stream) + "A\nB");
+        Printout doc = printed(std::string(c.stream) + "A\nB");
         ASSERT_EQ(doc.pages.size(), 1u);
-        const std::vector<Glyph>& glyphs = doc.pages[0].glyphs;
+        std::vector<Glyph> glyphs = glyphs_of(doc.pages[0]);
         ASSERT_EQ(glyphs.size(), 2u);
         EXPECT_EQ(glyphs[1].y - glyphs[0].y, c.width);
-        EXPECT_EQ(glyphs[0].height, c.width);   // glyphs fill their line
-        EXPECT_EQ(glyphs[1].x, 0);              // line feed returns the head
+        EXPECT_EQ(glyphs[1].x, 0);   // line feed returns the head
     }
 }
 
@@ -132,18 +173,16 @@ TEST(PrintStream, StylesFromTheStream) {
 }
 
 TEST(PrintStream, HeadMovesBackAndToTabStops) {
-    Document doc = printed("AB\rC\bD\b\b\bE\tF\t\tG"sv);
+    Printout doc = printed("AB\rC\bD\b\b\bE\tF\t\tG"sv);
     ASSERT_EQ(doc.pages.size(), 1u);
     std::vector<std::pair<std::string, int>> placed;
-    for (const Glyph& g : doc.pages[0].glyphs) placed.emplace_back(g.text, g.x / 12);
+    for (const Glyph& g : glyphs_of(doc.pages[0])) placed.emplace_back(g.text, g.x / across(12));
     std::vector<std::pair<std::string, int>> expected = {{"A", 0}, {"B", 1}, {"C", 0}, {"D", 0},
                                                          {"E", 0}, {"F", 8}, {"G", 24}};
     EXPECT_EQ(placed, expected);
     // Stops count the columns of the pitch in force; none past the line.
-    Document condensed = printed("\x0f\tA"sv);
-    EXPECT_EQ(only_glyph(condensed).x, 8 * 7);
-    Document last = printed(std::string(79, ' ') + "\tA");
-    EXPECT_EQ(only_glyph(last).x, 79 * 12);
+    EXPECT_EQ(only_glyph(printed("\x0f\tA"sv)).x, across(8 * 7));
+    EXPECT_EQ(only_glyph(printed(std::string(79, ' ') + "\tA")).x, across(79 * 12));
 }
 
 TEST(PrintStream, LinePastThePrintableWidthGoesOnInTheNextLine) {
@@ -153,16 +192,16 @@ TEST(PrintStream, LinePastThePrintableWidthGoesOnInTheNextLine) {
     };
     for (const WrapCase& c : {WrapCase{"", 80}, {esc("M"), 96}, {"\x0f", 137}, {esc("W\x01"), 40}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.mode)));
-        Document doc = printed(std::string(c.mode) + std::string(c.fits, 'x') + "y");
+        Printout doc = printed(std::string(c.mode) + std::string(c.fits, 'x') + "y");
         ASSERT_EQ(doc.pages.size(), 1u);
         EXPECT_EQ(text_of(doc.pages[0]), std::string(c.fits, 'x') + "|y|");
-        const Glyph& y = doc.pages[0].glyphs.back();
+        const Glyph y = glyphs_of(doc.pages[0]).back();
         EXPECT_EQ(y.x, 0);
         EXPECT_EQ(y.y, 36);
     }
     // The line that SO made wide ends there, and with it the double width.
-    Document one_line = printed("\x0e" + std::string(41, 'x'));
-    EXPECT_EQ(one_line.pages[0].glyphs.back().width, 12);
+    Printout one_line = printed("\x0e" + std::string(41, 'x'));
+    EXPECT_EQ(glyphs_of(one_line.pages[0]).back().width, across(12));
 }
 
 TEST(PrintStream, FormFeedStartsAPageAndNoPageIsEmpty) {
@@ -180,11 +219,11 @@ TEST(PrintStream, FormFeedStartsAPageAndNoPageIsEmpty) {
 }
 
 // The tops of the glyphs, page by page.
-std::vector<std::vector<int>> line_tops(const Document& doc) {
+std::vector<std::vector<int>> line_tops(const Printout& doc) {
     std::vector<std::vector<int>> tops;
     for (const Page& page : doc.pages) {
         tops.emplace_back();
-        for (const Glyph& g : page.glyphs) tops.back().push_back(g.y);
+        for (const Glyph& g : glyphs_of(page)) tops.back().push_back(g.y);
     }
     return tops;
 }
@@ -197,37 +236,112 @@ std::string lines(int n) {
 }
 
 TEST(PrintStream, TextPastTheFormGoesOnToTheNextPage) {
-    // Letter: 64 lines at 6 lpi below the top margin, 10.75 in; A4 68.
-    Document letter = printed(lines(65));
-    ASSERT_EQ(letter.pages.size(), 2u);
-    EXPECT_EQ(letter.pages[0].glyphs.size(), 64u);
-    EXPECT_EQ(line_tops(letter)[1], std::vector<int>{0});
-    Document a4 = printed(lines(69), kA4);
-    ASSERT_EQ(a4.pages.size(), 2u);
-    EXPECT_EQ(a4.pages[0].glyphs.size(), 68u);
     // ESC C n: n lines of the spacing in force; the rest on the next page.
-    Document forty = printed(esc("0") + esc("C\x28") + lines(41));
+    Printout forty = printed(esc("0") + esc("C\x28") + lines(41));
     ASSERT_EQ(forty.pages.size(), 2u);
-    EXPECT_EQ(forty.pages[0].glyphs.size(), 40u);
+    EXPECT_EQ(forty.pages[0].runs.size(), 40u);
     // ESC C NUL n: n inches, counted from the line where it came.
-    Document inches = printed(lines(3) + esc("C\x00\x01"sv) + lines(8));
+    Printout inches = printed(lines(3) + esc("C\x00\x01"sv) + lines(8));
     EXPECT_EQ(line_tops(inches), (std::vector<std::vector<int>>{{0, 36, 72, 108, 144, 180, 216, 252, 288}, {0, 36}}));
     // Lines that do not divide the form: the paper runs on as continuous
     // paper does, into the next form.
-    Document uneven = printed(esc("C\x00\x01"sv) + esc("3\x64") + lines(4));
+    Printout uneven = printed(esc("C\x00\x01"sv) + esc("3\x64") + lines(4));
     EXPECT_EQ(line_tops(uneven), (std::vector<std::vector<int>>{{0, 100, 200}, {84}}));
     // No page length of nothing.
     EXPECT_EQ(printed(esc("3\x00"sv) + esc("C\x05") + esc("2") + lines(6)).pages.size(), 1u);
 }
 
+TEST(PrintStream, FormAsLongAsTheSheetIsTheSheet) {
+    // 66 lines fill the 11-inch form from the sheet's top; the form feed
+    // after them finds nothing printed since the top of form.
+    std::string stream;
+    for (int i = 0; i < 66; ++i) stream += "L\r\n";
+    stream += "\fNEXT\r\n";
+    for (const Paper& paper : {kLetter, kA4}) {
+        Printout doc = printed(stream, paper);
+        ASSERT_EQ(doc.pages.size(), 2u);
+        EXPECT_EQ(doc.pages[0].runs.size(), 66u);
+        EXPECT_EQ(doc.pages[0].runs.front().y, 0);
+        EXPECT_EQ(text_of(doc.pages[1]), "NEXT|");
+        EXPECT_EQ(doc.pages[1].runs.front().y, 0);
+    }
+    // A form longer than the sheet goes on at the next sheet's top; the
+    // next form begins a sheet of its own.
+    Printout longer = printed(esc("C\x00\x0c"sv) + lines(72) + "X");
+    std::vector<std::vector<int>> tops = line_tops(longer);
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(std::tuple(tops[0].size(), tops[1].size(), tops[2].size()), std::tuple(66u, 6u, 1u));
+    EXPECT_EQ(std::tuple(tops[1].front(), tops[2].front()), std::tuple(0, 0));
+    // A shorter one is a sheet too: 7 label rows of 9 lines.
+    Printout shorter = printed(esc("C\x3f") + lines(64));
+    ASSERT_EQ(shorter.pages.size(), 2u);
+    EXPECT_EQ(shorter.pages[0].runs.size(), 63u);
+    EXPECT_EQ(line_tops(shorter)[1], std::vector<int>{0});
+}
+
+TEST(PrintStream, PaperAndHeadMoveAsThePrinterMovesThem) {
+    struct Motion {
+        std::string stream;
+        std::string text;   // of the one page
+        int x, y;           // of its last character, x in 1/120 in
+    };
+    const Motion cases[] = {
+        {esc("3\x00"sv) + "AB\nCD", "ABCD|", 12, 0},   // overprinted on one line
+        {esc("J\x48") + "E", "E|", 0, 72},             // 72/216 in down
+        {"A" + esc("J\x48") + "E", "A|E|", 12, 72},    // the head stays
+        {esc("l\x05") + "\rM", "M|", 60, 0},           // left margin at column 5
+        {esc("l\x05") + "\nM", "M|", 60, 36},
+        {esc("M") + esc("l\x05") + esc("P") + "\rM", "M|", 50, 0},   // columns of the pitch given
+        {esc("Q\x0a") + "ABCDEFGHIJK", "ABCDEFGHIJ|K|", 0, 36},      // right margin at column 10
+        {esc("l\x05") + esc("Q\x0a") + "\rABCDEF", "ABCDE|F|", 60, 36},
+        {esc("l\x05") + "\r\b\bM", "M|", 60, 0},               // back no further than the margin
+        {esc("l\x50") + esc("Q\x00"sv) + "\rM", "M|", 0, 0},   // no room: ignored
+        // Bit images move the head by their columns: 60, 120, 240, 72 dpi.
+        {esc("K\x03\x00\x00\x00\x00"sv) + "N", "N|", 6, 0},
+        {esc("L\x03\x00\x00\x00\x00"sv) + "N", "N|", 3, 0},
+        {esc("Y\x03\x00\x00\x00\x00"sv) + "N", "N|", 3, 0},
+        {esc("Z\x04\x00\x00\x00\x00\x00"sv) + "N", "N|", 2, 0},
+        {esc("*\x05\x06\x00"sv) + std::string(6, '\0') + "N", "N|", 10, 0},
+        {esc("^\x00\x02\x00"sv) + std::string(4, '\0') + "N", "N|", 4, 0},
+        {esc("Q\x02") + esc("K\x30\x00"sv) + std::string(48, '\0') + "N", "N|", 0, 36},   // cut at the margin
+    };
+    for (const Motion& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.stream)));
+        Printout doc = printed(c.stream);
+        ASSERT_EQ(doc.pages.size(), 1u);
+        EXPECT_EQ(text_of(doc.pages[0]), c.text);
+        Glyph last = glyphs_of(doc.pages[0]).back();
+        EXPECT_EQ(std::pair(last.x, last.y), std::pair(across(c.x), c.y));
+    }
+    // Four glyphs at 1/216 in 0, where today's printers overprint.
+    EXPECT_EQ(glyphs_of(printed(esc("3\x00"sv) + "AB\nCD").pages.at(0)).size(), 4u);
+}
+
+TEST(PrintStream, CharacterPrintedAgainOverItselfAddsNothing) {
+    std::string stream;
+    for (int i = 0; i < 1000; ++i) stream += "A\b";
+    Printout doc = printed(stream + "B\bA");
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(text_of(doc.pages[0]), "AB|");   // B over A: both stay
+    EXPECT_EQ(doc.pages[0].runs.size(), 2u);
+}
+
+TEST(PrintStream, BitImagesKeepTheirColumnsOfDots) {
+    Printout doc = printed("A" + esc("K\x03\x00\x80\x00\x01"sv) + esc("Z\x01\x00\xff"sv));
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const std::vector<BitImage>& images = doc.pages[0].images;
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(std::tuple(images[0].x, images[0].y, images[0].column, images[0].columns),
+              std::tuple(across(12), 0, across(2), "\x80\x00\x01"s));
+    EXPECT_EQ(std::tuple(images[1].x, images[1].column, images[1].columns), std::tuple(across(18), 3, "\xff"s));
+    // Columns without a dot are no mark.
+    EXPECT_TRUE(printed(esc("K\x02\x00\x00\x00"sv)).pages.empty());
+}
+
 TEST(PrintStream, CommandsAndTheirDataPrintNothing) {
     const std::string commands[] = {
-        esc("K\x03\x00xyz"sv),
-        esc("L\x01\x00z"sv),
         esc("Y\x00\x00"sv),
-        esc("Z\x02\x00yz"sv),
-        esc("*\x05\x02\x00yz"sv),
-        esc("^\x00\x01\x00yz"sv),
+        esc("K\x02\x00\x00\x00"sv) + "\r",   // blank columns, then back
         esc("D\x08\x10\x00"sv),
         esc("B\x05\x0a\x00"sv),
         esc("b\x01\x05\x00"sv),
@@ -236,9 +350,6 @@ TEST(PrintStream, CommandsAndTheirDataPrintNothing) {
         esc(":\x00\x00\x00"sv),
         esc("$\x10\x00"sv),
         esc("\\\x10\x00"sv),
-        esc("Q\x28"),
-        esc("l\x05"),
-        esc("J\x40"),
         esc("x\x01"),
         esc("R\x01"),
         esc("%\x01"),
@@ -254,8 +365,8 @@ TEST(PrintStream, CommandsAndTheirDataPrintNothing) {
     };
     for (const std::string& command : commands) {
         SCOPED_TRACE(testing::PrintToString(std::string(command)));
-        Document doc = printed(std::string(command) + "X");
-        const Glyph& x = only_glyph(doc);
+        Printout doc = printed(std::string(command) + "X");
+        const Glyph x = only_glyph(doc);
         EXPECT_EQ(x.text, "X");
         EXPECT_EQ(std::pair(x.x, x.y), std::pair(0, 0));
         EXPECT_TRUE(doc.unknown.empty());
@@ -265,13 +376,13 @@ TEST(PrintStream, CommandsAndTheirDataPrintNothing) {
 TEST(PrintStream, CommandCutShortByTheEndPrintsNothing) {
     for (const std::string& cut : {esc(""), esc("K"), esc("K\x10\x00xyz"sv), esc("D\x08"), esc("&\x00\x00\xffz"sv),
                                    esc("C"), esc("C\x00"sv), esc("3")}) {
-        Document doc = printed(cut);
+        Printout doc = printed(cut);
         EXPECT_TRUE(doc.pages.empty() && doc.unknown.empty()) << testing::PrintToString(std::string(cut));
     }
 }
 
 TEST(PrintStream, UnknownCommandSkipsItsByteAndIsNamedOnceWithItsOffset) {
-    Document doc = printed(esc("zq") + esc("(A") + esc("zq"));
+    Printout doc = printed(esc("zq") + esc("(A") + esc("zq"));
     EXPECT_EQ(texts(doc), std::vector<std::string>{"qAq|"});
     ASSERT_EQ(doc.unknown.size(), 2u);
     EXPECT_EQ(std::pair(doc.unknown[0].command, doc.unknown[0].offset), std::pair(uint8_t{'z'}, size_t{0}));
