@@ -34,7 +34,14 @@ void textfield(Out& out, const TextField& f) {
 
 void disk(Out& out, const Disk& d) {
     out.disk_at.push_back(out.bytes.size());
-    out.fixed(d.volume, 11, ' ');
+    // The loader takes the volume as C's line reader does: a line feed
+    // ends it early.
+    size_t feed = d.volume.find('\n');
+    if (feed != std::string::npos) {
+        out.bytes += d.volume.substr(0, feed + 1);
+    } else {
+        out.fixed(d.volume, 11, ' ');
+    }
     out.u32(d.total);
     out.u32(d.free);
     out.u16(d.nfiles.value_or(0));
