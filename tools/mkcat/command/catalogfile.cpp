@@ -10,6 +10,7 @@
 
 #include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/hostfile.h"
+#include "mkcat/language/decode.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {
@@ -50,6 +51,21 @@ bool replace_if_unchanged(const CatalogueFile& read, const std::string& bytes) {
     if (!identify(read.path, now) || !same(now, read.identity)) return false;
     if (!writewhole(read.path, bytes)) throw Error(std::string("cannot write: ") + std::strerror(errno));
     return true;
+}
+
+Changing readforchange(const std::string& name) {
+    Changing c;
+    c.file = readcataloguefile(name);
+    Decoded d = decode(c.file.bytes);
+    if (!d.whole) throw Error("damaged; mkcat describe shows where the program stops reading");
+    c.cat = d.cat;
+    return c;
+}
+
+void writechange(const Changing& c) {
+    if (!replace_if_unchanged(c.file, write(c.cat))) {
+        throw Error("changed by another command meanwhile; nothing written");
+    }
 }
 
 }   // namespace mkcat

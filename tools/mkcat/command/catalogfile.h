@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+#include "mkcat/language/description.h"
+
 namespace mkcat {
 
 // What tells one version of a file from another.
@@ -34,5 +36,17 @@ CatalogueFile readcataloguefile(const std::string& name);
 // another command changed it meanwhile. Throws Error when the write fails;
 // the catalogue is then as it was.
 bool replace_if_unchanged(const CatalogueFile& read, const std::string& bytes);
+
+// A catalogue to change and the file it came from; throws Error when the
+// file is damaged (mkcat edit shows where).
+struct Changing {
+    CatalogueFile file;
+    Catalogue cat;
+};
+Changing readforchange(const std::string& name);
+
+// Replaces the catalogue by the changed one; throws Error, nothing
+// written, when the file changed meanwhile or cannot be written.
+void writechange(const Changing& c);
 
 }   // namespace mkcat

@@ -9,6 +9,7 @@
 
 #include "dos/ending.h"
 #include "dos/hostfile.h"
+#include "mkcat/command/changecmd.h"
 #include "mkcat/command/describecmd.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
@@ -21,6 +22,10 @@ const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" re
        mkcat index DATABASE SOURCE...  a new catalogue of disks
        mkcat add DATABASE SOURCE...    disks added to a catalogue
        mkcat describe DATABASE         the catalogue as a description
+       mkcat update DATABASE [--disk N] SOURCE...
+                                       disks indexed again, in place,
+                                       keeping their comments
+       mkcat remove DATABASE VOLUME... (or --disk N)  disks taken out
 A SOURCE is a directory or a disk image, one disk each: a CD image (.ISO),
 an ImageDisk image (.IMD) or a raw FAT12/FAT16 image (any other name).
 The members of .ARC, .ZIP, .LZH, .LHA and .RAR files are catalogued too.
@@ -101,8 +106,11 @@ int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "index") == 0 || std::strcmp(argv[1], "add") == 0)) {
         return mkcat::indexcommand(std::vector<std::string>(argv + 1, argv + argc));
     }
-    if (argc >= 2 && std::strcmp(argv[1], "describe") == 0) {
-        return mkcat::describecommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc >= 2) {
+        std::vector<std::string> args(argv + 1, argv + argc);
+        if (args[0] == "describe") return mkcat::describecommand(args);
+        if (args[0] == "update") return mkcat::updatecommand(args);
+        if (args[0] == "remove") return mkcat::removecommand(args);
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kHelp, stdout);

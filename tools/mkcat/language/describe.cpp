@@ -47,6 +47,9 @@ std::string timetext(uint16_t t) {
 
 bool emptyname(const File& f) { return f.name.empty(); }
 
+// A byte value as one character, which the reader takes as that byte.
+std::string byteword(uint8_t value) { return descriptionword(std::string(1, static_cast<char>(value))); }
+
 // The catalogue's lines as they are written, with what the reader will
 // infer from them so far.
 struct Writer {
@@ -69,9 +72,8 @@ struct Writer {
         if (volume.find('\n') == std::string::npos) volume.erase(volume.find_last_not_of(' ') + 1);
         lines.push_back("# disk " + std::to_string(n + 1));
         diskline.push_back(lines.size());
-        lines.push_back("disk " + descriptionword(volume) + " total=" + std::to_string(d.total) +
-                        " free=" + std::to_string(d.free) + " date=" + datetext(d.indexed) +
-                        " boot=" + descriptionword(std::string(1, static_cast<char>(d.boot))));
+        lines.push_back("disk " + descriptionword(volume) + " total=" + std::to_string(d.total) + " free=" +
+                        std::to_string(d.free) + " date=" + datetext(d.indexed) + " boot=" + byteword(d.boot));
         files_on.push_back(0);
         dirs_on.push_back(0);
         dir = 0;
@@ -106,8 +108,8 @@ struct Writer {
         std::string s;
         if (f.comment.text && !commentword) s += " comment=" + descriptionword(*f.comment.text);
         if (cat.format != 1 && f.category.text) s += " category=" + descriptionword(*f.category.text);
-        if (f.comment.mark) s += " cmark=" + std::to_string(*f.comment.mark);
-        if (cat.format != 1 && f.category.mark) s += " kmark=" + std::to_string(*f.category.mark);
+        if (f.comment.mark) s += " cmark=" + byteword(*f.comment.mark);
+        if (cat.format != 1 && f.category.mark) s += " kmark=" + byteword(*f.category.mark);
         return s;
     }
 

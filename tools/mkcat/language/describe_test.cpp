@@ -64,9 +64,9 @@ std::string everything() {
     b.file("", "", 0, 0, 0, 0, 0).text("Daily \"work\" \\ disk").text("Business");
     b.file("WS", "COM", 0, 0).text("Edit\x01or", '!').none();
     b.file("TOOLS", "ARC", 0, 1).none().text("Utilities");
-    b.file("PKXARC", "COM", 0x8000, 2).text("").text("", '+');
+    b.file("PKXARC", "COM", 0x8000, 2).text("").text("", '7');
     b.file("A.B", "C.D", 0x8000, 2).none().none();
-    b.file("IN", "DOC", 0, 3).none().none();
+    b.file("IN", "DOC", 0, 3).text("n", '\0').none();
     b.file("", "", 0, 3, 0x1234, 1, 5).text("Doc folder").none();
     b.file("BACK", "", 0, 2).none().none();
     b.file("\x82NAME", std::string("TX\0Y", 4), 1, 0, 0, 0xffff, 0xffffffff).none().none();
