@@ -11,6 +11,7 @@
 #include "dos/hostfile.h"
 #include "mkcat/command/changecmd.h"
 #include "mkcat/command/describecmd.h"
+#include "mkcat/command/editcmd.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/hostfile.h"
@@ -22,6 +23,8 @@ const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" re
        mkcat index DATABASE SOURCE...  a new catalogue of disks
        mkcat add DATABASE SOURCE...    disks added to a catalogue
        mkcat describe DATABASE         the catalogue as a description
+       mkcat edit DATABASE             the description edited with $VISUAL,
+                                       else $EDITOR, else vi
        mkcat update DATABASE [--disk N] SOURCE...
                                        disks indexed again, in place,
                                        keeping their comments
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     if (argc >= 2) {
         std::vector<std::string> args(argv + 1, argv + argc);
         if (args[0] == "describe") return mkcat::describecommand(args);
+        if (args[0] == "edit") return mkcat::editcommand(args);
         if (args[0] == "update") return mkcat::updatecommand(args);
         if (args[0] == "remove") return mkcat::removecommand(args);
     }
