@@ -47,9 +47,9 @@ a byte value one character (or a number).
 
   disk VOLUME [total=N] [free=N] [date=D] [boot=C] [files=N] [dirs=N]
       a new disk; the entries below belong to it, in its root. The volume
-      is padded with blanks to 11 bytes (one with a line feed ends after
-      it, as the program reads it). files and dirs default to the
-      ordinary files and the subdirectories given for it.
+      is padded with blanks to 11 bytes (but one that ends in a line feed,
+      which the program reads only up to there). files and dirs default to
+      the ordinary files and the subdirectories given for it.
   dir NAME [aux=N]            a new subdirectory entry on the disk; the
                               files below go there (the root's name: back
                               to the root)

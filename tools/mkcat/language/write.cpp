@@ -34,11 +34,10 @@ void textfield(Out& out, const TextField& f) {
 
 void disk(Out& out, const Disk& d) {
     out.disk_at.push_back(out.bytes.size());
-    // The loader takes the volume as C's line reader does: a line feed
-    // ends it early.
-    size_t feed = d.volume.find('\n');
-    if (feed != std::string::npos) {
-        out.bytes += d.volume.substr(0, feed + 1);
+    // The loader takes the volume as C's line reader does: one that ends in
+    // a line feed is read up to it, so nothing pads it.
+    if (!d.volume.empty() && d.volume.back() == '\n') {
+        out.bytes += d.volume;
     } else {
         out.fixed(d.volume, 11, ' ');
     }
