@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "mkcat/command/catalogfile.h"
 #include "mkcat/command/diskchoice.h"
@@ -44,12 +46,16 @@ bool words(const std::vector<std::string>& args, Words& w) {
     return true;
 }
 
-int run(const Words& w, const std::function<void(Changing&)>& change) {
+// A change makes the lines that report it, shown once it is written.
+using Change = std::function<std::vector<std::string>(Changing&)>;
+
+int run(const Words& w, const Change& change) {
     try {
         usehostpaths();
         Changing c = readforchange(w.database);
-        change(c);
+        std::vector<std::string> report = change(c);
         writechange(c);
+        for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
     } catch (const Error& e) {
         std::fprintf(stderr, "mkcat: %s: %s\n", w.database.c_str(), e.what());
         return 1;
@@ -57,7 +63,8 @@ int run(const Words& w, const std::function<void(Changing&)>& change) {
     return 0;
 }
 
-void update(Changing& c, const Words& w) {
+std::vector<std::string> update(Changing& c, const Words& w) {
+    std::vector<std::string> report;
     uint16_t date = today();
     for (const std::string& source : w.names) {
         Medium m = readmedium(source);
@@ -73,12 +80,15 @@ void update(Changing& c, const Words& w) {
         } catch (const Error& e) {
             throw Error(source + ": " + e.what());
         }
-        std::fprintf(stderr, "%s: %s, %zu added, %zu removed, %zu changed\n", source.c_str(),
-                     shown(m.volume.substr(0, 11)).c_str(), counts.added, counts.removed, counts.changed);
+        report.push_back(source + ": " + shown(m.volume.substr(0, 11)) + ", " + std::to_string(counts.added) +
+                         " added, " + std::to_string(counts.removed) + " removed, " + std::to_string(counts.changed) +
+                         " changed");
     }
+    return report;
 }
 
-void remove(Changing& c, const Words& w) {
+std::vector<std::string> remove(Changing& c, const Words& w) {
+    std::vector<std::string> report;
     std::vector<size_t> gone;
     if (w.disk) gone.push_back(diskbynumber(c.cat, *w.disk));
     for (const std::string& volume : w.names) gone.push_back(diskbyvolume(c.cat, volume));
@@ -86,11 +96,12 @@ void remove(Changing& c, const Words& w) {
     gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
     for (size_t k = gone.size(); k-- > 0;) {
         const Disk& d = c.cat.disks[gone[k]];
-        std::fprintf(stderr, "%s: removed, %s, %s\n", shown(trimmed(d.volume)).c_str(),
-                     counted(d.nfiles.value_or(0), "file", "files").c_str(),
-                     counted(d.ndirs.value_or(0), "subdirectory", "subdirectories").c_str());
+        report.insert(report.begin(), shown(trimmed(d.volume)) + ": removed, " +
+                                          counted(d.nfiles.value_or(0), "file", "files") + ", " +
+                                          counted(d.ndirs.value_or(0), "subdirectory", "subdirectories"));
         removedisk(c.cat, gone[k]);
     }
+    return report;
 }
 
 }   // namespace
@@ -101,7 +112,7 @@ int updatecommand(const std::vector<std::string>& args) {
         std::fputs("usage: mkcat update DATABASE SOURCE...\n       mkcat update DATABASE --disk N SOURCE\n", stderr);
         return 2;
     }
-    return run(w, [&](Changing& c) { update(c, w); });
+    return run(w, [&](Changing& c) { return update(c, w); });
 }
 
 int removecommand(const std::vector<std::string>& args) {
@@ -110,7 +121,7 @@ int removecommand(const std::vector<std::string>& args) {
         std::fputs("usage: mkcat remove DATABASE VOLUME...\n       mkcat remove DATABASE --disk N\n", stderr);
         return 2;
     }
-    return run(w, [&](Changing& c) { remove(c, w); });
+    return run(w, [&](Changing& c) { return remove(c, w); });
 }
 
 }   // namespace mkcat

@@ -119,6 +119,12 @@ TEST_F(MkcatChange, RemoveTakesOutOneDiskAndRefusesAnUnknownOne) {
               "# disk 2\ndisk THREE\ndir \\DOCS\nfile C.TXT 3 1990-01-01 comment=Third\narc D.ARC 2 1990-01-01\n"
               "member N.TXT 1 1990-01-01\n");
     ASSERT_EQ(mkcat("remove CAT.DIR --disk 1").status, 0);
+    std::string damaged = bytes("CAT.DIR").substr(0, 60);
+    putbytes("CUT.DIR", damaged);
+    Run cut = mkcat("remove CUT.DIR THREE");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.errors, "mkcat: CUT.DIR: damaged; mkcat describe shows where the program stops reading\n");
+    EXPECT_EQ(bytes("CUT.DIR"), damaged);
     EXPECT_EQ(described("CAT.DIR"),
               "# disk 1\ndisk THREE\ndir \\DOCS\nfile C.TXT 3 1990-01-01 comment=Third\narc D.ARC 2 1990-01-01\n"
               "member N.TXT 1 1990-01-01\n");
