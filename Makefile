@@ -48,8 +48,8 @@ bench:
 # a single allocation above 64 MB is a finding, but for the raw image of an
 # ImageDisk input, which its format lets reach 1 GB (256 cylinders, 2
 # heads, 255 sectors of 8 KB). prnstream is prn2pdf's reader of the
-# printer stream.
-FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive
+# printer stream; describe is mkcat describe's round trip of a database.
+FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive describe
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -74,6 +74,8 @@ fuzz:
 	  $(FUZZ)/found/imd $(FUZZ)/corpus/imd
 	$(FUZZ)/archive_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/archive $(FUZZ)/corpus/archive
+	$(FUZZ)/describe_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  $(FUZZ)/found/describe $(FUZZ)/corpus/dbload
 
 install:
 	$(SETUP) build tools

@@ -61,13 +61,36 @@ void namedisk(Medium& m, const std::string& source) {
     m.volume = stem.text.empty() ? "NO NAME" : stem.text;
 }
 
-void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
+}   // namespace
+
+Medium readmedium(const std::string& source) {
     try {
         Medium m = readsource(source);
         applydescriptions(m);
         keepwithin(m, kMaxFiles, kMaxSubdirs);
         namedisk(m, source);
         for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
+        return m;
+    } catch (const Error& e) {
+        throw Error(source + ": " + e.what());
+    }
+}
+
+void usehostpaths() {
+    dos_setdrivemap("C=/");
+    core_setbudget(uint64_t{1} << 32);
+}
+
+uint16_t today() {
+    DosDate d = dos_getdate();
+    return dosdate(d.year, d.month, d.day);
+}
+
+namespace {
+
+void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
+    Medium m = readmedium(source);
+    try {
         adddisk(cat, m, today);
         std::fprintf(stderr, "%s: %s, %s, %s\n", source.c_str(), shown(m.volume.substr(0, 11)).c_str(),
                      counted(countfiles(m), "file", "files").c_str(),
@@ -75,11 +98,6 @@ void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
     } catch (const Error& e) {
         throw Error(source + ": " + e.what());
     }
-}
-
-uint16_t today() {
-    DosDate d = dos_getdate();
-    return dosdate(d.year, d.month, d.day);
 }
 
 // A new catalogue never replaces a file that is there, in any case of its
@@ -113,9 +131,7 @@ std::string targetpath(const std::string& name, bool existing) {
 }
 
 void run(bool add, const std::vector<std::string>& args) {
-    // Host paths stand for themselves: drive C is the root of the host.
-    dos_setdrivemap("C=/");
-    core_setbudget(uint64_t{1} << 32);
+    usehostpaths();
     const std::string& name = args[1];
     std::string path = targetpath(name, add);
     Catalogue cat = add ? readdatabase(name) : Catalogue{};

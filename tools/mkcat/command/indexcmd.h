@@ -1,8 +1,11 @@
 // mkcat index and mkcat add: catalogues of directories and disk images.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "mkcat/indexer/medium.h"
 
 namespace mkcat {
 
@@ -11,5 +14,17 @@ namespace mkcat {
 // before "--"); the exit status: 0 done, 1 failed (nothing
 // written), 2 a usage fault.
 int indexcommand(std::vector<std::string> args);
+
+// A source read as one disk within what a catalogue holds, named for its
+// file or directory when it has no label; its warnings are on standard
+// error. Throws Error naming the source.
+Medium readmedium(const std::string& source);
+
+// Host paths stand for themselves (drive C is the root of the host), and
+// memory is what the machine has.
+void usehostpaths();
+
+// The date a disk is indexed on.
+uint16_t today();
 
 }   // namespace mkcat

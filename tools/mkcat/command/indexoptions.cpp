@@ -2,6 +2,8 @@
 // "--"; an unknown one is a fault, as is a code page iconv cannot read.
 #include "mkcat/command/indexoptions.h"
 
+#include <algorithm>
+
 #include "mkcat/indexer/codepage.h"
 #include "mkcat/indexer/comment.h"
 
@@ -28,7 +30,7 @@ std::string setcodepage(const std::string& value) {
 
 }   // namespace
 
-std::string takeoptions(std::vector<std::string>& args) {
+std::string takeoptions(std::vector<std::string>& args, const std::vector<std::string>& own) {
     std::vector<std::string> kept{args[0]};
     size_t i = 1;
     for (; i < args.size() && args[i] != "--"; ++i) {
@@ -41,6 +43,9 @@ std::string takeoptions(std::vector<std::string>& args) {
             fault = setcodepage(args[i]);
         } else if (a.rfind(std::string(kCodepage) + "=", 0) == 0) {
             fault = setcodepage(a.substr(std::string(kCodepage).size() + 1));
+        } else if (std::find(own.begin(), own.end(), a) != own.end()) {
+            kept.push_back(a);
+            if (i + 1 < args.size()) kept.push_back(args[++i]);
         } else if (a.size() > 1 && a[0] == '-') {
             fault = "unknown option " + a;
         } else {

@@ -9,6 +9,9 @@
 
 #include "dos/ending.h"
 #include "dos/hostfile.h"
+#include "mkcat/command/changecmd.h"
+#include "mkcat/command/describecmd.h"
+#include "mkcat/command/editcmd.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/hostfile.h"
@@ -19,6 +22,13 @@ namespace {
 const char kHelp[] = R"(usage: mkcat DESCRIPTION DATABASE    (DESCRIPTION "-" reads standard input)
        mkcat index [OPTIONS] DATABASE SOURCE...  a new catalogue of disks
        mkcat add [OPTIONS] DATABASE SOURCE...    disks added to a catalogue
+       mkcat describe DATABASE         the catalogue as a description
+       mkcat edit DATABASE             the description edited with $VISUAL,
+                                       else $EDITOR, else vi
+       mkcat update [OPTIONS] DATABASE [--disk N] SOURCE...
+                                       disks indexed again, in place,
+                                       keeping their comments
+       mkcat remove DATABASE VOLUME... (or --disk N)  disks taken out
 A SOURCE is a directory or a disk image, one disk each: a CD image (.ISO),
 an ImageDisk image (.IMD) or a raw FAT12/FAT16 image (any other name).
 The members of .ARC, .ZIP, .LZH, .LHA and .RAR files are catalogued too.
@@ -43,8 +53,9 @@ a byte value one character (or a number).
 
   disk VOLUME [total=N] [free=N] [date=D] [boot=C] [files=N] [dirs=N]
       a new disk; the entries below belong to it, in its root. The volume
-      is padded with blanks to 11 bytes. files and dirs default to the
-      ordinary files and the subdirectories given for it.
+      is padded with blanks to 11 bytes (but one that ends in a line feed,
+      which the program reads only up to there). files and dirs default to
+      the ordinary files and the subdirectories given for it.
   dir NAME [aux=N]            a new subdirectory entry on the disk; the
                               files below go there (the root's name: back
                               to the root)
@@ -53,12 +64,14 @@ a byte value one character (or a number).
   member NAME.EXT SIZE DATE [TIME] [options] a member of the last arc
   diskcomment [TEXT] [options]     disk-comment record (empty name, dir 0)
   dircomment [TEXT] [options]      comment record of the current subdirectory
+      also [size=N] [date=D] [time=T] for the raw fields of the record
 
   options of entries:
       comment=TEXT  category=TEXT   the two text fields
       cmark=C  kmark=C              their presence bytes (default "*", or
                                     a blank when the text is absent)
       disk=N  dir=N                 the raw disk and dir fields
+      ext=TEXT                      the raw extension (one with a dot)
   Names are written as 9 bytes, extensions as 4, padded with NUL (a
   longer one is cut, so 9 characters leave no NUL).
 
@@ -101,6 +114,13 @@ int main(int argc, char** argv) {
     ending_signals();
     if (argc >= 2 && (std::strcmp(argv[1], "index") == 0 || std::strcmp(argv[1], "add") == 0)) {
         return mkcat::indexcommand(std::vector<std::string>(argv + 1, argv + argc));
+    }
+    if (argc >= 2) {
+        std::vector<std::string> args(argv + 1, argv + argc);
+        if (args[0] == "describe") return mkcat::describecommand(args);
+        if (args[0] == "edit") return mkcat::editcommand(args);
+        if (args[0] == "update") return mkcat::updatecommand(args);
+        if (args[0] == "remove") return mkcat::removecommand(args);
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kHelp, stdout);

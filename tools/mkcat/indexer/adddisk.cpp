@@ -12,10 +12,6 @@ namespace mkcat {
 
 namespace {
 
-// Volume names compare as DOS shows them: upper case, blanks at the end
-// not counted.
-std::string volumekey(const std::string& volume) { return uppercase(trimmed(volume)); }
-
 void checkroom(const Catalogue& cat, const Medium& m) {
     for (const Disk& d : cat.disks) {
         if (volumekey(d.volume) == volumekey(m.volume)) {
@@ -54,6 +50,8 @@ File commentrecord(const std::string& comment, uint16_t disk, uint16_t dir) {
 }
 
 }   // namespace
+
+std::string volumekey(const std::string& volume) { return uppercase(trimmed(volume)); }
 
 void adddisk(Catalogue& cat, const Medium& m, uint16_t indexed) {
     checkroom(cat, m);

@@ -42,6 +42,7 @@ void take_fields(Args& a, File& f) {
     if (auto m = option(a, "kmark")) f.category.mark = byte(*m);
     if (auto v = option(a, "disk")) f.disk = static_cast<uint16_t>(number(*v, 0xffff));
     if (auto v = option(a, "dir")) f.dir = static_cast<uint16_t>(number(*v, 0xffff));
+    if (auto v = option(a, "ext")) f.ext = *v;
 }
 
 // The comment and category of an entry, once all of it is known.
@@ -83,6 +84,9 @@ File commentrecord(State& s, Args& a, bool subdir) {
     f.date = 0;
     f.dir = subdir ? s.dir : 0;
     take_fields(a, f);
+    if (auto v = option(a, "size")) f.size = number(*v, 0xffffffff);
+    if (auto v = option(a, "date")) f.date = packeddate(*v);
+    if (auto v = option(a, "time")) f.time = packedtime(*v);
     if (auto text = optvalue(a)) {
         if (f.comment.text) throw Error("comment given twice");
         f.comment.text = text;

@@ -34,7 +34,13 @@ void textfield(Out& out, const TextField& f) {
 
 void disk(Out& out, const Disk& d) {
     out.disk_at.push_back(out.bytes.size());
-    out.fixed(d.volume, 11, ' ');
+    // The loader takes the volume as C's line reader does: one that ends in
+    // a line feed is read up to it, so nothing pads it.
+    if (!d.volume.empty() && d.volume.back() == '\n') {
+        out.bytes += d.volume;
+    } else {
+        out.fixed(d.volume, 11, ' ');
+    }
     out.u32(d.total);
     out.u32(d.free);
     out.u16(d.nfiles.value_or(0));
