@@ -161,19 +161,40 @@ int host_tempcreate(const std::string& path, DosTempFile* t) {
     return 0;
 }
 
-int dos_tempcommit(DosTempFile* t) {
+namespace {
+
+// Renames the temporary over the target, or with `fresh` to the target's
+// name only while that is free.
+int put_in_place(const DosTempFile& t, bool fresh) {
+    if (!fresh) return std::rename(t.path.c_str(), t.target.c_str());
+    if (renameat2(AT_FDCWD, t.path.c_str(), AT_FDCWD, t.target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the exclusive rename: a new link fails as well
+    // when the name is taken.
+    if (link(t.path.c_str(), t.target.c_str()) != 0) return -1;
+    unlink(t.path.c_str());
+    return 0;
+}
+
+int commit(DosTempFile* t, bool fresh) {
     bool in_place = t->path.empty();
     bool written = std::fflush(t->fp) == 0 && (in_place || fsync(fileno(t->fp)) == 0);
     bool closed = std::fclose(t->fp) == 0;
     t->fp = nullptr;
     if (in_place) return written && closed ? 0 : 1;
-    if (written && closed && std::rename(t->path.c_str(), t->target.c_str()) == 0) {
+    if (written && closed && put_in_place(*t, fresh) == 0) {
         forget();
         return 0;
     }
     remove_temporary(t->path);
     return 1;
 }
+
+}   // namespace
+
+int dos_tempcommit(DosTempFile* t) { return commit(t, false); }
+
+int dos_tempcommitnew(DosTempFile* t) { return commit(t, true); }
 
 void dos_tempdiscard(DosTempFile* t) {
     if (t->fp != nullptr) std::fclose(t->fp);

@@ -25,6 +25,9 @@ int host_tempcreate(const std::string& path, DosTempFile* t);
 // Closes the stream and puts the file in place; 0 on success. On failure
 // the temporary file is removed and the old file stays as it was.
 int dos_tempcommit(DosTempFile* t);
+// The same for a new file: it takes the name only while no file has it,
+// else fails with EEXIST (so of two writers of one new name, one fails).
+int dos_tempcommitnew(DosTempFile* t);
 // Closes and removes the temporary file.
 void dos_tempdiscard(DosTempFile* t);
 

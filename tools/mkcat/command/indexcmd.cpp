@@ -10,11 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 
 #include "dos/clock.h"
 #include "dos/drives.h"
 #include "dos/memory.h"
 #include "dos/resolve.h"
+#include "mkcat/command/catlock.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
 #include "mkcat/indexer/adddisk.h"
@@ -109,16 +111,24 @@ std::string targetpath(const std::string& name, bool existing) {
     return path;
 }
 
+// A new catalogue is put in place only while its name is free; disks are
+// added under the catalogue's lock, from its read to its rename.
 void run(bool add, const std::vector<std::string>& args) {
     // Host paths stand for themselves: drive C is the root of the host.
     dos_setdrivemap("C=/");
     core_setbudget(uint64_t{1} << 32);
     const std::string& name = args[1];
     std::string path = targetpath(name, add);
+    std::optional<CatalogueLock> lock;
+    if (add) lock.emplace(name, path);
     Catalogue cat = add ? readdatabase(name) : Catalogue{};
     uint16_t date = today();
     for (size_t i = 2; i < args.size(); ++i) indexsource(cat, args[i], date);
-    if (!writewhole(path, write(cat))) throw Error(name + ": cannot write: " + std::strerror(errno));
+    std::string bytes = write(cat);
+    if (lock) lock->check();
+    if (add ? writewhole(path, bytes) : writenew(path, bytes)) return;
+    if (errno == EEXIST) throw Error(name + ": already exists (mkcat add appends to a catalogue)");
+    throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
 }   // namespace
