@@ -128,6 +128,8 @@ void run(bool add, const std::vector<std::string>& args) {
     if (lock) lock->check();
     if (add ? writewhole(path, bytes) : writenew(path, bytes)) return;
     if (errno == EEXIST) throw Error(name + ": already exists (mkcat add appends to a catalogue)");
+    if (errno == EMLINK)
+        throw Error(name + ": has other links, which a new catalogue would be split from; not written");
     throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
