@@ -102,6 +102,22 @@ TEST_F(Prn2pdf, FilesThatCannotBeReadOrWrittenAreNamed) {
     }
 }
 
+// A file system too small for the new PDF (here a file size limit, with
+// SIGXFSZ ignored so that the write fails as on a full disk).
+TEST_F(Prn2pdf, APdfThatCannotBeWrittenWholeLeavesTheOldOne) {
+    std::string stream;
+    for (int page = 0; page < 200; ++page) stream += "page " + std::to_string(page) + "\f";
+    putbytes("in.prn", stream);
+    putbytes("old.pdf", "the old PDF, byte for byte");
+    std::string out = "'" + path("old.pdf") + "' '" + path("in.prn") + "'";
+    EXPECT_EQ(prn2pdf("-o " + out, "trap '' XFSZ; ulimit -f 8;"), 1);
+    EXPECT_EQ(errors, "prn2pdf: cannot write " + path("old.pdf") + ": File too large\n");
+    EXPECT_EQ(bytes("old.pdf"), "the old PDF, byte for byte");
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.path().filename() != "errors";
+    EXPECT_EQ(files, 2u);   // in.prn and old.pdf: no temporary is left
+}
+
 TEST_F(Prn2pdf, UsageFaultsAreNamedWithTheUsage) {
     for (auto [arguments, fault] : {std::pair{"-x", "unknown option -x"},
                                     {"--paper legal", "--paper takes letter or a4"},

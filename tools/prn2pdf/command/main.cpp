@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/ending.h"
 #include "prn2pdf/command/input.h"
 #include "prn2pdf/command/options.h"
 #include "prn2pdf/command/output.h"
@@ -56,6 +57,7 @@ int run(const Options& options) {
 }   // namespace prn2pdf
 
 int main(int argc, char** argv) {
+    ending_signals();   // a PDF cut short by a signal leaves no temporary
     std::string error;
     std::optional<prn2pdf::Options> options = prn2pdf::parse_options({argv + 1, argv + argc}, error);
     if (!options) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dos/tempfile.h"
 #include "prn2pdf/render/render.h"
 
 namespace prn2pdf {
@@ -32,17 +33,24 @@ bool complain(const char* shown, const char* why) {
 
 }   // namespace
 
+// The PDF goes to a new file beside the old one, which it replaces only
+// when complete: a full disk never costs the user the PDF they had.
 bool write_pdf(const Document& doc, const Paper& paper, const std::string& name) {
-    const char* shown = name.empty() ? "standard output" : name.c_str();
-    FILE* out = name.empty() ? stdout : std::fopen(name.c_str(), "wb");
-    if (out == nullptr) return complain(shown, std::strerror(errno));
     int fault = 0;
-    std::string failure = render_to(doc, paper, out, fault);
-    if (out != stdout && std::fclose(out) != 0 && failure.empty()) {
+    if (name.empty()) {
+        std::string failure = render_to(doc, paper, stdout, fault);
+        return failure.empty() || complain("standard output", fault != 0 ? std::strerror(fault) : failure.c_str());
+    }
+    DosTempFile out;
+    if (host_tempcreate(name, &out) != 0) return complain(name.c_str(), std::strerror(errno));
+    std::string failure = render_to(doc, paper, out.fp, fault);
+    if (!failure.empty()) {
+        dos_tempdiscard(&out);
+    } else if (dos_tempcommit(&out) != 0) {
         fault = errno;
         failure = "close";
     }
-    return failure.empty() || complain(shown, fault != 0 ? std::strerror(fault) : failure.c_str());
+    return failure.empty() || complain(name.c_str(), fault != 0 ? std::strerror(fault) : failure.c_str());
 }
 
 }   // namespace prn2pdf
