@@ -65,7 +65,7 @@ What the program would not read back as written is refused, naming the
 line: more than 65534 disks, subdirectories or files; an entry on a disk
 after the 32768th; a comment, category or subdirectory name longer than
 254 characters, or holding a line feed, a NUL or a character above 7Fh;
-a volume longer than 11 characters; a signature longer than 8 or a
+a volume longer than 11 characters or holding a line feed; a signature longer than 8 or a
 version longer than 6 characters (same characters as comments); a
 version whose first character disagrees with the format ("1" reads as
 format 1, anything else as format 2); a date not in the calendar; a file

@@ -97,6 +97,8 @@ void diskline(State& s, Args& a) {
     Disk d;
     d.volume = value(a, "volume name");
     if (d.volume.size() > 11) throw Error("volume longer than 11 characters: " + d.volume);
+    // The program reads the volume as a line of at most 11 bytes.
+    if (d.volume.find('\n') != std::string::npos) throw Error("volume holds a line feed");
     if (auto v = option(a, "total")) d.total = number(*v, 0xffffffff);
     if (auto v = option(a, "free")) d.free = number(*v, 0xffffffff);
     if (auto v = option(a, "date")) d.indexed = packeddate(*v);
