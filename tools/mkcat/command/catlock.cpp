@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dos/errline.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {
@@ -28,9 +29,7 @@ double allowed_wait() {
 
 CatalogueLock::CatalogueLock(const std::string& name, const std::string& path) : catname(name), catpath(path) {
     double seconds = allowed_wait();
-    auto waiting = [&] {
-        std::fprintf(stderr, "mkcat: %s: waiting for another program that is changing it\n", name.c_str());
-    };
+    auto waiting = [&] { errline("mkcat: " + name + ": waiting for another program that is changing it"); };
     if (dos_lockfile(path, seconds, waiting, &lock) == 0) return;
     if (errno != ETIMEDOUT) throw Error(name + ": cannot lock: " + std::strerror(errno));
     char held[96];

@@ -14,6 +14,7 @@
 
 #include "dos/clock.h"
 #include "dos/drives.h"
+#include "dos/errline.h"
 #include "dos/memory.h"
 #include "dos/resolve.h"
 #include "mkcat/command/catlock.h"
@@ -66,11 +67,10 @@ void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
         Medium m = readsource(source);
         keepwithin(m, kMaxFiles, kMaxSubdirs);
         namedisk(m, source);
-        for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
+        for (const std::string& w : m.warnings) errline("mkcat: " + source + ": " + w);
         adddisk(cat, m, today);
-        std::fprintf(stderr, "%s: %s, %s, %s\n", source.c_str(), shown(m.volume.substr(0, 11)).c_str(),
-                     counted(countfiles(m), "file", "files").c_str(),
-                     counted(static_cast<uint32_t>(m.folders.size() - 1), "subdirectory", "subdirectories").c_str());
+        errline(source + ": " + shown(m.volume.substr(0, 11)) + ", " + counted(countfiles(m), "file", "files") + ", " +
+                counted(static_cast<uint32_t>(m.folders.size() - 1), "subdirectory", "subdirectories"));
     } catch (const Error& e) {
         throw Error(source + ": " + e.what());
     }
@@ -138,13 +138,13 @@ void run(bool add, const std::vector<std::string>& args) {
 int indexcommand(const std::vector<std::string>& args) {
     bool add = args[0] == "add";
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: mkcat %s %s SOURCE...\n", args[0].c_str(), add ? "CAT.DIR" : "OUT.DIR");
+        errline("usage: mkcat " + args[0] + (add ? " CAT.DIR" : " OUT.DIR") + " SOURCE...");
         return 2;
     }
     try {
         run(add, args);
     } catch (const Error& e) {
-        std::fprintf(stderr, "mkcat: %s\n", e.what());
+        errline(std::string("mkcat: ") + e.what());
         return 1;
     }
     return 0;

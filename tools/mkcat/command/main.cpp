@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "dos/ending.h"
+#include "dos/errline.h"
 #include "dos/hostfile.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/wholefile.h"
@@ -108,16 +109,16 @@ int main(int argc, char** argv) {
     try {
         text = std::strcmp(argv[1], "-") == 0 ? read_all(std::cin) : mkcat::readhostfile(argv[1]);
     } catch (const mkcat::Error& e) {
-        std::fprintf(stderr, "mkcat: %s: %s\n", argv[1], e.what());
+        errline(std::string("mkcat: ") + argv[1] + ": " + e.what());
         return 1;
     }
     try {
         if (!mkcat::writewhole(argv[2], mkcat::write(mkcat::parse(text)))) {
-            std::fprintf(stderr, "mkcat: cannot write %s\n", argv[2]);
+            errline(std::string("mkcat: cannot write ") + argv[2]);
             return 1;
         }
     } catch (const mkcat::Error& e) {
-        std::fprintf(stderr, "mkcat: %s\n", e.what());
+        errline(std::string("mkcat: ") + e.what());
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dos/errline.h"
 #include "dos/tempfile.h"
 #include "prn2pdf/render/render.h"
 
@@ -27,7 +28,7 @@ std::string render_to(const Document& doc, const Paper& paper, FILE* out, int& f
 }
 
 bool complain(const char* shown, const char* why) {
-    std::fprintf(stderr, "prn2pdf: cannot write %s: %s\n", shown, why);
+    errline(std::string("prn2pdf: cannot write ") + shown + ": " + why);
     return false;
 }
 
