@@ -39,11 +39,15 @@ size_t append_high(std::string& out, std::string_view rest, bool utf8) {
     return u.length;
 }
 
-// The locale's character set, read without changing the program's locale.
-bool locale_is_utf8() {
+// Whether the terminal is taken to read UTF-8: the locale says so, or it
+// names no set beyond ASCII (the C locale, as under cron or a bare ssh),
+// where a terminal of today reads UTF-8. Only another 8-bit set (ISO 8859)
+// says otherwise. The program's own locale is not changed.
+bool terminal_reads_utf8() {
     locale_t here = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-    if (here == static_cast<locale_t>(0)) return false;
-    bool utf8 = std::strcmp(nl_langinfo_l(CODESET, here), "UTF-8") == 0;
+    if (here == static_cast<locale_t>(0)) return true;
+    const char* codeset = nl_langinfo_l(CODESET, here);
+    bool utf8 = std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
     freelocale(here);
     return utf8;
 }
@@ -70,7 +74,7 @@ std::string errsafe(std::string_view text, bool utf8) {
 }
 
 void errline(std::string_view line) {
-    static const bool utf8 = locale_is_utf8();
+    static const bool utf8 = terminal_reads_utf8();
     std::string shown = errsafe(line, utf8) + "\n";
     std::fwrite(shown.data(), 1, shown.size(), stderr);
 }

@@ -13,6 +13,7 @@
 // otherwise the bytes 80h to 9Fh (C1 controls in ISO 8859) are.
 std::string errsafe(std::string_view text, bool utf8);
 
-// Writes `line`, shown safely for the locale, and a line feed to standard
-// error.
+// Writes `line` and a line feed to standard error, shown safely for the
+// locale: as UTF-8 unless its set is an 8-bit one other than UTF-8 (the C
+// locale's ASCII counts as UTF-8, which a terminal of today reads).
 void errline(std::string_view line);
