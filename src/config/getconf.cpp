@@ -137,7 +137,7 @@ int read_file(FILE* fp, const char* name) {
 int getconf(const char* name) {
     dos_diskreset();
     if (readychk(name) != 0) return 1;
-    FILE* fp = dos_fopen(name, "rb");
+    FILE* fp = dos_fopeninput(name, "rb");
     if (fp == nullptr) {
         std::snprintf(msgbuf, sizeof msgbuf, "Configuration file %s not found, configuration unchanged", name);
         message(msgbuf, kMsgNoBeep);
