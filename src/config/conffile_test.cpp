@@ -322,6 +322,31 @@ TEST_F(ConfFile, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(drive.entries(), 1);
 }
 
+// The indexing program saved its settings after ours were read: replaced
+// only with a Y.
+TEST_F(ConfFile, AFileThatAnotherProgramChangedIsReplacedOnlyWithAY) {
+    Layout theirs;
+    theirs.categories[0] = "Theirs";
+    drive.write("MARVOLAN.CNF", Layout{}.bytes());
+    ASSERT_EQ(getconf(name), 0);
+    console();
+    drive.write("MARVOLAN.CNF", theirs.bytes());
+    const std::string kAsked = "\a\x1b[25;1H" + kHigh +
+                               "C:\\MARVOLAN.CNF changed by another program, replace it (Y/N)? " + kNorm + "\x1b[K \b";
+    type("n");
+    putconf(name);
+    EXPECT_EQ(console(), kAsked + "N\r\n");
+    EXPECT_EQ(drive.read("MARVOLAN.CNF"), theirs.bytes());
+
+    type("y");
+    putconf(name);
+    EXPECT_EQ(console(), kAsked + "Y\r\n");
+    EXPECT_EQ(drive.read("MARVOLAN.CNF"), Layout{}.bytes());
+    putconf(name);   // our own save is the file seen now
+    EXPECT_EQ(console(), "");
+    EXPECT_EQ(drive.entries(), 1);
+}
+
 TEST_F(ConfFile, SaveRefusals) {
     drive.write("PLAIN", "a file, not a folder");
     type("x");

@@ -5,6 +5,7 @@
 
 #include "config/conffile.h"
 #include "config/conflayout.h"
+#include "config/confseen.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"
@@ -143,6 +144,7 @@ int getconf(const char* name) {
         message(msgbuf, kMsgNoBeep);
         return 1;
     }
+    confseen_note(name);
     int result = read_file(fp, name);
     dos_fclose(fp);
     return result;
