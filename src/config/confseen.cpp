@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dos/filelock.h"
+#include "dos/hostfile.h"
 #include "dos/resolve.h"
 
 namespace {
@@ -16,9 +17,12 @@ Seen seen;
 
 }   // namespace
 
+// Only a regular file is replaced, and only its stamp says what it holds
+// (a FIFO's or a device's times change as it is read and written).
 void confseen_note(const char* name) {
     seen.path = dos_hostpath(name);
     seen.stamp = dos_filestamp(seen.path);
+    if (!host_replaceable(seen.path)) seen = Seen{};
 }
 
 bool confseen_changed(const char* name) {

@@ -5,7 +5,8 @@
 #pragma once
 
 // Notes the file that the DOS name leads to as it is now: getconf once it
-// has opened it, putconf once it has written it.
+// has opened it, putconf once it has written it. A device or a FIFO is
+// not noted.
 void confseen_note(const char* name);
 // True when the name leads to the file last noted and that file has been
 // changed or replaced since (not when it is gone, or another was noted).
