@@ -89,12 +89,16 @@ TEST_F(Prn2pdf, FilesThatCannotBeReadOrWrittenAreNamed) {
     };
     putbytes("in.prn", "text");
     const std::string in = " '" + path("in.prn") + "'";
+    putbytes("linked.pdf", "old");
+    std::filesystem::create_hard_link(path("linked.pdf"), path("other.pdf"));
     const Case cases[] = {
         {"'" + path("none.prn") + "'", "prn2pdf: cannot read " + path("none.prn") + ": No such file or directory\n"},
         {"-o /dev/full" + in, "prn2pdf: cannot write /dev/full: No space left on device\n"},
         {in + " > /dev/full", "prn2pdf: cannot write standard output: No space left on device\n"},
         {"-o '" + path("no/such.pdf") + "'" + in,
          "prn2pdf: cannot write " + path("no/such.pdf") + ": No such file or directory\n"},
+        {"-o '" + path("linked.pdf") + "'" + in, "prn2pdf: cannot write " + path("linked.pdf") +
+                                                     ": it has other links, which a new file would be split from\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(prn2pdf(c.arguments), 1) << c.arguments;

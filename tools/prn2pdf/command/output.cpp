@@ -43,7 +43,11 @@ bool write_pdf(const Document& doc, const Paper& paper, const std::string& name)
         return failure.empty() || complain("standard output", fault != 0 ? std::strerror(fault) : failure.c_str());
     }
     DosTempFile out;
-    if (host_tempcreate(name, &out) != 0) return complain(name.c_str(), std::strerror(errno));
+    if (host_tempcreate(name, &out) != 0) {
+        bool linked = errno == EMLINK;
+        return complain(name.c_str(),
+                        linked ? "it has other links, which a new file would be split from" : std::strerror(errno));
+    }
     std::string failure = render_to(doc, paper, out.fp, fault);
     if (!failure.empty()) {
         dos_tempdiscard(&out);
