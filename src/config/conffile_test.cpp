@@ -8,6 +8,7 @@
 
 #include "config/defaults.h"
 #include "console/pauses.h"
+#include "dos/filelock.h"
 #include "names/lists.h"
 #include "state/categories.h"
 #include "state/configuration.h"
@@ -344,6 +345,18 @@ TEST_F(ConfFile, AFileThatAnotherProgramChangedIsReplacedOnlyWithAY) {
     EXPECT_EQ(drive.read("MARVOLAN.CNF"), Layout{}.bytes());
     putconf(name);   // our own save is the file seen now
     EXPECT_EQ(console(), "");
+    EXPECT_EQ(drive.entries(), 1);
+}
+
+TEST_F(ConfFile, AFileThatAnotherProgramHoldsLockedIsNotReplaced) {
+    drive.write("MARVOLAN.CNF", "theirs, being written");
+    DosFileLock theirs;
+    ASSERT_EQ(dos_lockfile(drive.path("MARVOLAN.CNF").string(), 0, nullptr, &theirs), 0);
+    type("x");
+    putconf(name);
+    dos_unlock(&theirs);
+    EXPECT_EQ(console(), shown("C:\\MARVOLAN.CNF in use by another program, configuration info not saved", true, true));
+    EXPECT_EQ(drive.read("MARVOLAN.CNF"), "theirs, being written");
     EXPECT_EQ(drive.entries(), 1);
 }
 
