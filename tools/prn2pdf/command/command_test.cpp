@@ -93,6 +93,8 @@ TEST_F(Prn2pdf, FilesThatCannotBeReadOrWrittenAreNamed) {
     std::filesystem::create_hard_link(path("linked.pdf"), path("other.pdf"));
     const Case cases[] = {
         {"'" + path("none.prn") + "'", "prn2pdf: cannot read " + path("none.prn") + ": No such file or directory\n"},
+        {"'" + path("a\x1b[2J.prn") + "'",   // the name shown as text
+         "prn2pdf: cannot read " + path("a^[[2J.prn") + ": No such file or directory\n"},
         {"-o /dev/full" + in, "prn2pdf: cannot write /dev/full: No space left on device\n"},
         {in + " > /dev/full", "prn2pdf: cannot write standard output: No space left on device\n"},
         {"-o '" + path("no/such.pdf") + "'" + in,
