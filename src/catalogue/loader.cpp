@@ -124,7 +124,7 @@ void getktz() {
     dbname_given = 0;
     dos_diskreset();
     if (readychk(dbname.get()) != 0) return;
-    FILE* fp = dos_fopen(dbname.get(), "rb");
+    FILE* fp = dos_fopeninput(dbname.get(), "rb");
     if (fp == nullptr) {
         std::snprintf(msgbuf, sizeof msgbuf, "File %s not found", dbname.get());
         message(msgbuf, 0);

@@ -68,7 +68,10 @@ TEST_F(LoaderTest, LoadsEveryFieldOfEveryRecord) {
 }
 
 TEST_F(LoaderTest, VolumeStopsAfterALineFeedAsTheLineReaderDoes) {
-    mkcat("CAT.DIR", "disk \"AB\\nCD\" total=0x44434241 free=0x20202020\n");
+    mkcat("CAT.DIR", "disk ABXCD total=0x44434241 free=0x20202020\n");
+    std::string db = bytes("CAT.DIR");
+    db[db.find("ABXCD") + 2] = '\n';   // a volume that mkcat would refuse
+    putbytes("CAT.DIR", db);
     EXPECT_EQ(load("C:\\CAT.DIR"), kLoading + kReady);
     EXPECT_STREQ(catalogue.disks[0].volume, "AB\n");
     // The 15 bytes after the line feed: "CD", six blanks, then the total.

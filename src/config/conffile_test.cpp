@@ -8,6 +8,7 @@
 
 #include "config/defaults.h"
 #include "console/pauses.h"
+#include "dos/filelock.h"
 #include "names/lists.h"
 #include "state/categories.h"
 #include "state/configuration.h"
@@ -319,6 +320,43 @@ TEST_F(ConfFile, FailedSaveKeepsTheOldFile) {
     putconf(name);
     EXPECT_EQ(console(), shown("Error writing configuration file", true, true));
     EXPECT_EQ(drive.read("MARVOLAN.CNF"), "the user's settings");
+    EXPECT_EQ(drive.entries(), 1);
+}
+
+// The indexing program saved its settings after ours were read: replaced
+// only with a Y.
+TEST_F(ConfFile, AFileThatAnotherProgramChangedIsReplacedOnlyWithAY) {
+    Layout theirs;
+    theirs.categories[0] = "Theirs";
+    drive.write("MARVOLAN.CNF", Layout{}.bytes());
+    ASSERT_EQ(getconf(name), 0);
+    console();
+    drive.write("MARVOLAN.CNF", theirs.bytes());
+    const std::string kAsked = "\a\x1b[25;1H" + kHigh +
+                               "C:\\MARVOLAN.CNF changed by another program, replace it (Y/N)? " + kNorm + "\x1b[K \b";
+    type("n");
+    putconf(name);
+    EXPECT_EQ(console(), kAsked + "N\r\n");
+    EXPECT_EQ(drive.read("MARVOLAN.CNF"), theirs.bytes());
+
+    type("y");
+    putconf(name);
+    EXPECT_EQ(console(), kAsked + "Y\r\n");
+    EXPECT_EQ(drive.read("MARVOLAN.CNF"), Layout{}.bytes());
+    putconf(name);   // our own save is the file seen now
+    EXPECT_EQ(console(), "");
+    EXPECT_EQ(drive.entries(), 1);
+}
+
+TEST_F(ConfFile, AFileThatAnotherProgramHoldsLockedIsNotReplaced) {
+    drive.write("MARVOLAN.CNF", "theirs, being written");
+    DosFileLock theirs;
+    ASSERT_EQ(dos_lockfile(drive.path("MARVOLAN.CNF").string(), 0, nullptr, &theirs), 0);
+    type("x");
+    putconf(name);
+    dos_unlock(&theirs);
+    EXPECT_EQ(console(), shown("C:\\MARVOLAN.CNF in use by another program, configuration info not saved", true, true));
+    EXPECT_EQ(drive.read("MARVOLAN.CNF"), "theirs, being written");
     EXPECT_EQ(drive.entries(), 1);
 }
 

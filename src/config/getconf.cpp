@@ -5,6 +5,7 @@
 
 #include "config/conffile.h"
 #include "config/conflayout.h"
+#include "config/confseen.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"
@@ -137,12 +138,13 @@ int read_file(FILE* fp, const char* name) {
 int getconf(const char* name) {
     dos_diskreset();
     if (readychk(name) != 0) return 1;
-    FILE* fp = dos_fopen(name, "rb");
+    FILE* fp = dos_fopeninput(name, "rb");
     if (fp == nullptr) {
         std::snprintf(msgbuf, sizeof msgbuf, "Configuration file %s not found, configuration unchanged", name);
         message(msgbuf, kMsgNoBeep);
         return 1;
     }
+    confseen_note(name);
     int result = read_file(fp, name);
     dos_fclose(fp);
     return result;

@@ -1,12 +1,19 @@
 // Writing the live settings to the configuration file. The file is written
 // in full beside the old one and takes its place only when every write
 // went through, so a failed save leaves the user's file as it was.
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "config/conffile.h"
 #include "config/conflayout.h"
+#include "config/confseen.h"
+#include "console/input.h"
 #include "console/message.h"
 #include "dos/drives.h"
+#include "dos/filelock.h"
+#include "dos/hostfile.h"
+#include "dos/resolve.h"
 #include "dos/tempfile.h"
 #include "output/outcheck.h"
 #include "output/readychk.h"
@@ -70,16 +77,64 @@ bool write_settings(FILE* fp) {
 
 }   // namespace
 
-void putconf(const char* name) {
-    dos_diskreset();
-    if (blankname(name) != 0 || readychk(name) != 0) return;
+namespace {
+
+// How long a save waits for another program's lock on the file.
+constexpr double kLockWait = 2;
+constexpr int kNoDefault = -1;   // for yesno
+
+// Y when the user wants the file that another program changed replaced.
+bool replace_changed(const char* name) {
+    std::snprintf(msgbuf, sizeof msgbuf, "%s changed by another program, replace it (Y/N)? ", name);
+    message(msgbuf, kMsgStatus | kMsgNoWait);
+    return yesno(kNoDefault) == 1;
+}
+
+// Takes the lock of the file there is (none for a new name) once it is
+// the file that was read, or the user agreed to replace the one there;
+// false when the file is kept, or another program holds its lock.
+bool lock_unchanged(const char* name, DosFileLock* lock) {
+    std::string path = dos_hostpath(name);
+    for (;;) {
+        if (host_replaceable(path) && dos_lockfile(path, kLockWait, nullptr, lock) != 0 && errno != ENOENT) {
+            std::snprintf(msgbuf, sizeof msgbuf, "%s in use by another program, configuration info not saved", name);
+            message(msgbuf, 0);
+            return false;
+        }
+        if (!confseen_changed(name)) return true;
+        dos_unlock(lock);   // not held while the user thinks
+        if (!replace_changed(name)) return false;
+        confseen_note(name);
+    }
+}
+
+void write_file(const char* name) {
     DosTempFile file;
     if (dos_tempcreate(name, &file) != 0) {
+        bool linked = errno == EMLINK;
         std::snprintf(msgbuf, sizeof msgbuf, "Unable to open %s, configuration info not saved", name);
         message(msgbuf, 0);
+        if (linked) hint("The file has other links, which a new file in its place would be split from");
         return;
     }
     bool written = write_settings(file.fp);
     if (!written) dos_tempdiscard(&file);
-    if (!written || dos_tempcommit(&file) != 0) message("Error writing configuration file", 0);
+    if (!written || dos_tempcommit(&file) != 0) {
+        message("Error writing configuration file", 0);
+        return;
+    }
+    confseen_note(name);
+}
+
+}   // namespace
+
+// The file is replaced under a short lock, and only once it is the file
+// that was read: the indexing program may have saved its own settings.
+void putconf(const char* name) {
+    dos_diskreset();
+    if (blankname(name) != 0 || readychk(name) != 0) return;
+    DosFileLock lock;
+    if (!lock_unchanged(name, &lock)) return;
+    write_file(name);
+    dos_unlock(&lock);
 }

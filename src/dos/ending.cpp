@@ -25,5 +25,11 @@ void ending_signals() {
     sa.sa_handler = leave_on_signal;
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
-    for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
+    for (int sig : kEndingSignals) {
+        // One ignored when the program started (nohup's SIGHUP, a SIGXFSZ
+        // that makes a write fail instead) stays ignored.
+        struct sigaction found {};
+        if (sigaction(sig, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+    }
 }

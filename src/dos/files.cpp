@@ -5,6 +5,7 @@
 #include "dos/textstream.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,8 +39,23 @@ bool parse_mode(const char* mode, OpenMode* m) {
     return true;
 }
 
-FILE* open_host(const std::string& path, const OpenMode& m) {
-    if (m.flags == O_RDONLY) return host_openread(path);
+// True for what an input file may be: a regular file or a FIFO. A device
+// would never end (/dev/zero) or would wait for ever (a terminal).
+bool input_kind(FILE* host) {
+    struct stat st;
+    return fstat(fileno(host), &st) == 0 && (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+FILE* open_input(const std::string& path) {
+    FILE* host = host_openread(path);
+    if (host == nullptr || input_kind(host)) return host;
+    std::fclose(host);
+    errno = ENODEV;
+    return nullptr;
+}
+
+FILE* open_host(const std::string& path, const OpenMode& m, bool input) {
+    if (m.flags == O_RDONLY) return input ? open_input(path) : host_openread(path);
     int fd = host_openwrite(path, m.flags);
     if (fd < 0) return nullptr;
     FILE* host = fdopen(fd, m.host);
@@ -47,9 +63,7 @@ FILE* open_host(const std::string& path, const OpenMode& m) {
     return host;
 }
 
-}   // namespace
-
-FILE* dos_fopen(const char* name, const char* mode) {
+FILE* open_named(const char* name, const char* mode, bool input) {
     OpenMode m;
     if (!parse_mode(mode, &m)) {
         errno = EINVAL;
@@ -65,9 +79,21 @@ FILE* dos_fopen(const char* name, const char* mode) {
         errno = ENOENT;
         return nullptr;
     }
-    FILE* host = open_host(path, m);
+    FILE* host = open_host(path, m, input);
     if (host == nullptr || !m.text) return host;
     return host_stream(host, m.writing, true, false);
+}
+
+}   // namespace
+
+FILE* dos_fopen(const char* name, const char* mode) { return open_named(name, mode, false); }
+
+FILE* dos_fopeninput(const char* name, const char* mode) {
+    if (mode[0] != 'r' || std::strchr(mode, '+') != nullptr) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return open_named(name, mode, true);
 }
 
 int dos_fclose(FILE* stream) { return std::fclose(stream) == 0 ? 0 : EOF; }

@@ -22,14 +22,54 @@ namespace {
 
 constexpr char kUnique[] = "XXXXXX";   // what mkstemp fills in
 
-// The temporary file being written, for the handlers of ending signals.
-char pending_temp[PATH_MAX];
+// The temporary files being written, for the handlers of ending signals:
+// an empty slot is free. Signals are held off while a slot changes, so a
+// handler never reads a path half copied.
+char pending_temp[kTempPending][PATH_MAX];
 
-void remember(const std::string& path) {
-    if (path.size() < sizeof pending_temp) std::memcpy(pending_temp, path.c_str(), path.size() + 1);
+class SignalsHeld {
+  public:
+    SignalsHeld() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t before;
+};
+
+// Makes the temporary from the pattern and keeps its path in a free slot,
+// with signals held off from before it exists until its slot has it: its
+// descriptor, or -1 with errno set (EMFILE: no slot is free).
+int make_temporary(std::string& pattern, DosTempFile* t) {
+    if (pattern.size() >= PATH_MAX) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    SignalsHeld held;
+    int slot = 0;
+    while (slot < kTempPending && pending_temp[slot][0] != '\0') ++slot;
+    if (slot == kTempPending) {
+        errno = EMFILE;
+        return -1;
+    }
+    int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    std::memcpy(pending_temp[slot], pattern.c_str(), pattern.size() + 1);
+    t->slot = slot;
+    return fd;
 }
 
-void forget() { pending_temp[0] = '\0'; }
+void forget(DosTempFile* t) {
+    if (t->slot < 0) return;
+    SignalsHeld held;
+    pending_temp[t->slot][0] = '\0';
+    t->slot = -1;
+}
 
 // The file a name stands for: through a symbolic link to the file itself.
 std::string real_target(const std::string& path) {
@@ -37,13 +77,18 @@ std::string real_target(const std::string& path) {
     return realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
 }
 
-// Mode bits the new file gets: the old file's, else what creat would give.
-mode_t new_mode(const std::string& target) {
+// The new file gets the old one's owner and group where this process may
+// set them (a user keeps their own, and a group they are in), then its
+// mode; a new name gets what creat would give.
+int take_over(int fd, const std::string& target) {
     struct stat st;
-    if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    if (stat(target.c_str(), &st) == 0) {
+        if (fchown(fd, st.st_uid, st.st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        return fchmod(fd, st.st_mode & 07777);
+    }
     mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return fchmod(fd, 0666 & ~mask);
 }
 
 struct Place {
@@ -104,9 +149,16 @@ void remove_abandoned(const Place& target) {
     closedir(dir);
 }
 
+// A file that other links share is not replaced: the new one would have
+// its name only, split from the others (EMLINK).
 bool may_replace(const std::string& target) {
     struct stat st;
-    return stat(target.c_str(), &st) != 0 || access(target.c_str(), W_OK) == 0;
+    if (stat(target.c_str(), &st) != 0) return true;
+    if (st.st_nlink > 1) {
+        errno = EMLINK;
+        return false;
+    }
+    return access(target.c_str(), W_OK) == 0;
 }
 
 // A device or a FIFO with a reader: written as it is, nothing renamed.
@@ -119,23 +171,26 @@ int open_in_place(DosTempFile* t) {
     return 1;
 }
 
-void remove_temporary(const std::string& path) {
+void remove_temporary(DosTempFile* t) {
     int saved = errno;
-    std::remove(path.c_str());
-    forget();
+    std::remove(t->path.c_str());
+    forget(t);
     errno = saved;
 }
 
 }   // namespace
 
 void temp_remove_pending() {
-    if (pending_temp[0] != '\0') unlink(pending_temp);
+    for (const char* path : pending_temp) {
+        if (path[0] != '\0') unlink(path);
+    }
 }
 
 int dos_tempcreate(const char* name, DosTempFile* t) {
     std::string target = dos_hostpath(name);
     if (!target.empty()) return host_tempcreate(target, t);
     t->fp = nullptr;
+    t->slot = -1;
     errno = ENOENT;
     return 1;
 }
@@ -143,40 +198,61 @@ int dos_tempcreate(const char* name, DosTempFile* t) {
 int host_tempcreate(const std::string& path, DosTempFile* t) {
     t->fp = nullptr;
     t->path.clear();
+    t->slot = -1;
     t->target = real_target(path);
     if (!host_replaceable(t->target)) return open_in_place(t);
     if (!may_replace(t->target)) return 1;
     Place target = place_of(t->target);
     remove_abandoned(target);
     std::string pattern = target.folder + "/" + temp_prefix(target.name) + std::to_string(getpid()) + "." + kUnique;
-    int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    int fd = make_temporary(pattern, t);
     if (fd < 0) return 1;
     t->path = pattern;
-    remember(t->path);
-    if (fchmod(fd, new_mode(t->target)) != 0 || (t->fp = fdopen(fd, "wb")) == nullptr) {
+    if (take_over(fd, t->target) != 0 || (t->fp = fdopen(fd, "wb")) == nullptr) {
         close(fd);
-        remove_temporary(t->path);
+        remove_temporary(t);
         return 1;
     }
     return 0;
 }
 
-int dos_tempcommit(DosTempFile* t) {
+namespace {
+
+// Renames the temporary over the target, or with `fresh` to the target's
+// name only while that is free.
+int put_in_place(const DosTempFile& t, bool fresh) {
+    if (!fresh) return std::rename(t.path.c_str(), t.target.c_str());
+    if (renameat2(AT_FDCWD, t.path.c_str(), AT_FDCWD, t.target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the exclusive rename: a new link fails as well
+    // when the name is taken.
+    if (link(t.path.c_str(), t.target.c_str()) != 0) return -1;
+    unlink(t.path.c_str());
+    return 0;
+}
+
+int commit(DosTempFile* t, bool fresh) {
     bool in_place = t->path.empty();
     bool written = std::fflush(t->fp) == 0 && (in_place || fsync(fileno(t->fp)) == 0);
     bool closed = std::fclose(t->fp) == 0;
     t->fp = nullptr;
     if (in_place) return written && closed ? 0 : 1;
-    if (written && closed && std::rename(t->path.c_str(), t->target.c_str()) == 0) {
-        forget();
+    if (written && closed && put_in_place(*t, fresh) == 0) {
+        forget(t);
         return 0;
     }
-    remove_temporary(t->path);
+    remove_temporary(t);
     return 1;
 }
+
+}   // namespace
+
+int dos_tempcommit(DosTempFile* t) { return commit(t, false); }
+
+int dos_tempcommitnew(DosTempFile* t) { return commit(t, true); }
 
 void dos_tempdiscard(DosTempFile* t) {
     if (t->fp != nullptr) std::fclose(t->fp);
     t->fp = nullptr;
-    if (!t->path.empty()) remove_temporary(t->path);
+    if (!t->path.empty()) remove_temporary(t);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,8 +78,9 @@ TEST(TempFile, TemporariesOfEndedProcessesBesideTheTargetAreRemoved) {
     EXPECT_EQ(drive.read("MARVOLAN.CNF"), "new");
 }
 
-// SIGTERM (or any signal that ends the program) in the middle of a save.
-TEST(TempFile, AnEndingSignalRemovesTheTemporaryFileBeingWritten) {
+// SIGTERM (or any signal that ends the program) in the middle of a save,
+// with as many temporaries pending as may be.
+TEST(TempFile, AnEndingSignalRemovesTheTemporaryFilesBeingWritten) {
     TempDrive drive;
     drive.write("OTHER.CNF", "old");
     int ready[2];
@@ -86,17 +88,19 @@ TEST(TempFile, AnEndingSignalRemovesTheTemporaryFileBeingWritten) {
     pid_t child = fork();
     if (child == 0) {
         ending_signals();
-        DosTempFile t;
-        if (dos_tempcreate("C:\\OTHER.CNF", &t) != 0) _exit(1);
-        std::fputs("half", t.fp);
-        std::fflush(t.fp);
+        DosTempFile t[kTempPending];
+        for (DosTempFile& each : t) {
+            if (dos_tempcreate("C:\\OTHER.CNF", &each) != 0) _exit(1);
+            std::fputs("half", each.fp);
+            std::fflush(each.fp);
+        }
         (void)!write(ready[1], "x", 1);
         pause();
         _exit(2);
     }
     char x;
     ASSERT_EQ(read(ready[0], &x, 1), 1);
-    EXPECT_EQ(names(drive).size(), 2u);   // the temporary is there
+    EXPECT_EQ(names(drive).size(), 1u + kTempPending);   // the temporaries are there
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
@@ -105,6 +109,44 @@ TEST(TempFile, AnEndingSignalRemovesTheTemporaryFileBeingWritten) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_EQ(names(drive), std::set<std::string>{"OTHER.CNF"});
     EXPECT_EQ(drive.read("OTHER.CNF"), "old");
+}
+
+TEST(TempFile, OneMoreThanMayBePendingIsRefusedUntilOneIsDone) {
+    TempDrive drive;
+    DosTempFile t[kTempPending + 1];
+    for (int i = 0; i < kTempPending; ++i) ASSERT_EQ(dos_tempcreate(("C:\\F" + std::to_string(i)).c_str(), &t[i]), 0);
+    EXPECT_EQ(dos_tempcreate("C:\\LAST", &t[kTempPending]), 1);
+    EXPECT_EQ(errno, EMFILE);
+    EXPECT_EQ(names(drive).size(), static_cast<size_t>(kTempPending));
+    ASSERT_EQ(dos_tempcommit(&t[0]), 0);
+    ASSERT_EQ(dos_tempcreate("C:\\LAST", &t[kTempPending]), 0);
+    dos_tempdiscard(&t[kTempPending]);
+    for (int i = 1; i < kTempPending; ++i) dos_tempdiscard(&t[i]);
+    EXPECT_EQ(names(drive), std::set<std::string>{"F0"});
+}
+
+// Run as root, a file of another user's stays theirs, with its mode; one
+// with a second link is left as it is.
+TEST(TempFile, KeepsOwnerGroupAndModeAndRefusesAFileWithOtherLinks) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to give a file to another user";
+    TempDrive drive;
+    drive.write("THEIRS", "old");
+    ASSERT_EQ(chown(drive.path("THEIRS").c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(drive.path("THEIRS").c_str(), 0640), 0);
+    DosTempFile t;
+    ASSERT_EQ(dos_tempcreate("C:\\THEIRS", &t), 0);
+    ASSERT_EQ(dos_tempcommit(&t), 0);
+    struct stat st;
+    ASSERT_EQ(stat(drive.path("THEIRS").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    drive.write("LINKED", "old");
+    ASSERT_EQ(link(drive.path("LINKED").c_str(), drive.path("OTHER").c_str()), 0);
+    EXPECT_EQ(dos_tempcreate("C:\\LINKED", &t), 1);
+    EXPECT_EQ(errno, EMLINK);
+    EXPECT_EQ(names(drive), (std::set<std::string>{"LINKED", "OTHER", "THEIRS"}));
 }
 
 }   // namespace

@@ -102,7 +102,7 @@ bool defaultname(bool typed) {
 // installed one, which a line names; *installed tells whether that was
 // looked for. The name kept stays the one chosen.
 FILE* openprofile(bool typed, bool* installed) {
-    FILE* fp = dos_fopen(profile.filename.get(), "r");
+    FILE* fp = dos_fopeninput(profile.filename.get(), "r");
     *installed = fp == nullptr && errno == ENOENT && defaultname(typed);
     if (!*installed) return fp;
     std::string path;

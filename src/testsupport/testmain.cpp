@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
+#include "config/confseen.h"
 #include "config/defaults.h"
 #include "console/input.h"
 #include "console/screen.h"
@@ -47,6 +48,7 @@ void release_core() {
     pagefree();
     labelfree();
     resetconf();
+    resetconfseen();
     cnfname.reset();
     dbname.reset();
 }

@@ -148,6 +148,29 @@ def test_changes_are_saved_and_read_back():
         assert term.wait_exit() == 0
 
 
+def test_a_file_another_program_saved_since_start_up_is_replaced_only_with_a_y():
+    folder = temp_folder("talbrick-config-")
+    path = os.path.join(folder, "TEST.CNF")
+    write_config(path)
+    theirs = config_bytes(prwidth=100)
+    with start(folder, {"MRVLCNF": "C:\\TEST.CNF"}) as term:
+        to_menu(term)
+        with open(path, "wb") as f:   # the indexing program's save
+            f.write(theirs)
+        for answer in "ny":
+            term.text("o")
+            leave(term, save_as="Enter")
+            term.wait_for("C:\\TEST.CNF changed by another program, replace it (Y/N)?")
+            term.text(answer)
+            term.wait_for(PROMPT)
+            with open(path, "rb") as f:
+                kept = f.read()
+            assert (kept == theirs) == (answer == "n"), kept
+        assert kept == config_bytes(), kept
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+
+
 def test_first_run_sets_up_the_program_without_a_database():
     folder = temp_folder("talbrick-first-")
     with start(folder) as term:

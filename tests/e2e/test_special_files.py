@@ -187,8 +187,18 @@ READERS = [
 
 
 def test_a_fifo_without_a_writer_is_not_there():
+    readers_find_nothing(os.mkfifo, stat.S_ISFIFO)
+
+
+def test_a_device_is_not_read():
+    """/dev/zero would never end and a terminal would wait: refused at once,
+    and the menu answers again."""
+    readers_find_nothing(lambda path: os.symlink("/dev/zero", path), stat.S_ISCHR)
+
+
+def readers_find_nothing(make, kind):
     term, folder = start()
-    os.mkfifo(os.path.join(folder, "SPECIAL.CNF"))
+    make(os.path.join(folder, "SPECIAL.CNF"))
     with term:
         for read, missing, waits in READERS:
             read(term)
@@ -199,7 +209,7 @@ def test_a_fifo_without_a_writer_is_not_there():
                 step(term, CHANGES, "n")
                 step(term, "Do you want to save configuration info?", "n")
             wait_menu(term)
-            kept(folder, stat.S_ISFIFO)
+            kept(folder, kind)
         term.keys("C-q")
         assert term.wait_exit() == 0
         assert term.stty("before") == term.stty("after")

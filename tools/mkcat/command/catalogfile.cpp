@@ -17,45 +17,53 @@ namespace mkcat {
 
 namespace {
 
-// The file at `path` now; false when there is none.
-bool identify(const std::string& path, FileIdentity& id) {
+bool regular(const std::string& path) {
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
-    id = FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    return S_ISREG(st.st_mode);
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool same(const FileIdentity& a, const FileIdentity& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified.tv_sec == b.modified.tv_sec &&
-           a.modified.tv_nsec == b.modified.tv_nsec;
-}
-
-}   // namespace
-
-CatalogueFile readcataloguefile(const std::string& name) {
-    CatalogueFile f;
-    f.name = name;
+std::string hostpath(const std::string& name) {
     std::error_code error;
-    f.path = std::filesystem::canonical(name, error).string();
+    std::string path = std::filesystem::canonical(name, error).string();
     if (error) throw Error(error.message());
-    FileIdentity before;
-    if (!identify(f.path, before)) throw Error("not a catalogue file");
-    f.bytes = readhostfile(f.path);
+    return path;
+}
+
+CatalogueFile readfile(const std::string& name, const std::string& path) {
+    CatalogueFile f{name, path, "", dos_filestamp(path)};
+    if (!regular(path)) throw Error("not a catalogue file");
+    f.bytes = readhostfile(path);
     // Changed while it was read: what was read may be neither version.
-    if (!identify(f.path, f.identity) || !same(before, f.identity)) throw Error("changed while it was read");
+    if (!dos_samestamp(f.stamp, dos_filestamp(path))) throw Error("changed while it was read");
     return f;
 }
 
-bool replace_if_unchanged(const CatalogueFile& read, const std::string& bytes) {
-    FileIdentity now;
-    if (!identify(read.path, now) || !same(now, read.identity)) return false;
+// With the lock held: the new bytes in place, if the file is still the one
+// that was read.
+bool replace_locked(const CatalogueFile& read, const std::string& bytes) {
+    if (!dos_samestamp(dos_filestamp(read.path), read.stamp)) return false;
     if (!writewhole(read.path, bytes)) throw Error(std::string("cannot write: ") + std::strerror(errno));
     return true;
 }
 
+std::unique_ptr<CatalogueLock> lockfile(const CatalogueFile& f) {
+    return std::make_unique<CatalogueLock>(f.name, f.path);
+}
+
+}   // namespace
+
+CatalogueFile readcataloguefile(const std::string& name) { return readfile(name, hostpath(name)); }
+
+bool replace_if_unchanged(const CatalogueFile& read, const std::string& bytes) {
+    std::unique_ptr<CatalogueLock> lock = lockfile(read);
+    return replace_locked(read, bytes);
+}
+
 Changing readforchange(const std::string& name) {
     Changing c;
-    c.file = readcataloguefile(name);
+    CatalogueFile unread{name, hostpath(name), "", {}};
+    c.lock = lockfile(unread);
+    c.file = readfile(name, unread.path);
     Decoded d = decode(c.file.bytes);
     if (!d.whole) throw Error("damaged; mkcat describe shows where the program stops reading");
     c.cat = d.cat;
@@ -63,7 +71,7 @@ Changing readforchange(const std::string& name) {
 }
 
 void writechange(const Changing& c) {
-    if (!replace_if_unchanged(c.file, write(c.cat))) {
+    if (!replace_locked(c.file, write(c.cat))) {
         throw Error("changed by another command meanwhile; nothing written");
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/errline.h"
 #include "mkcat/command/catalogfile.h"
 #include "mkcat/command/diskchoice.h"
 #include "mkcat/command/indexcmd.h"
@@ -56,9 +57,9 @@ int run(const Words& w, const Change& change) {
         Changing c = readforchange(w.database);
         std::vector<std::string> report = change(c);
         writechange(c);
-        for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
+        for (const std::string& line : report) errline(line);
     } catch (const Error& e) {
-        std::fprintf(stderr, "mkcat: %s: %s\n", w.database.c_str(), e.what());
+        errline("mkcat: " + w.database + ": " + e.what());
         return 1;
     }
     return 0;
@@ -109,7 +110,7 @@ std::vector<std::string> remove(Changing& c, const Words& w) {
 
 int updatecommand(std::vector<std::string> args) {
     std::string fault = takeoptions(args, {"--disk"});
-    if (!fault.empty()) std::fprintf(stderr, "mkcat: %s\n", fault.c_str());
+    if (!fault.empty()) errline("mkcat: " + fault);
     Words w;
     if (!fault.empty() || !words(args, w) || w.names.empty() || (w.disk && w.names.size() != 1)) {
         std::fputs(

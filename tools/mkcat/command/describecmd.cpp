@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "dos/errline.h"
 #include "mkcat/language/decode.h"
 #include "mkcat/language/describe.h"
 
@@ -20,16 +21,14 @@ size_t firstdifference(const std::string& a, const std::string& b) {
 // What the user should know of a file the description does not give back
 // byte for byte.
 void notedifferences(const CatalogueFile& file, const Decoded& d, const std::string& text) {
-    const char* name = file.name.c_str();
-    if (!d.whole) std::fprintf(stderr, "mkcat: %s: damaged; described up to where it stops reading\n", name);
-    if (d.trailing != 0) std::fprintf(stderr, "mkcat: %s: %zu bytes after the last entry left out\n", name, d.trailing);
+    const std::string heading = "mkcat: " + file.name + ": ";
+    if (!d.whole) errline(heading + "damaged; described up to where it stops reading");
+    if (d.trailing != 0) errline(heading + std::to_string(d.trailing) + " bytes after the last entry left out");
     std::string again = write(parse(text));
     std::string kept = file.bytes.substr(0, file.bytes.size() - d.trailing);
     if (again == kept) return;
-    std::fprintf(stderr,
-                 "mkcat: %s: texts described as the program reads them; written back, the bytes differ from byte %zu "
-                 "on\n",
-                 name, firstdifference(again, kept));
+    errline(heading + "texts described as the program reads them; written back, the bytes differ from byte " +
+            std::to_string(firstdifference(again, kept)) + " on");
 }
 
 }   // namespace
@@ -53,7 +52,7 @@ int describecommand(const std::vector<std::string>& args) {
             return 1;
         }
     } catch (const Error& e) {
-        std::fprintf(stderr, "mkcat: %s: %s\n", args[1].c_str(), e.what());
+        errline("mkcat: " + args[1] + ": " + e.what());
         return 1;
     }
     return 0;

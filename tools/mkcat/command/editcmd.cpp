@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "dos/errline.h"
 #include "dos/tempfile.h"
 #include "mkcat/command/catalogfile.h"
 #include "mkcat/command/describecmd.h"
@@ -128,7 +129,7 @@ Outcome edit(const CatalogueFile& file, const std::string& text, std::string& ke
         try {
             bytes = write(parse(edited));
         } catch (const Error& e) {
-            std::fprintf(stderr, "mkcat: %s: %s\n", d.temp.path.c_str(), e.what());
+            errline("mkcat: " + d.temp.path + ": " + e.what());
             if (!again()) return Outcome::left;
             continue;
         }
@@ -146,23 +147,23 @@ int editcommand(const std::vector<std::string>& args) {
         std::fputs("usage: mkcat edit DATABASE\n", stderr);
         return 2;
     }
-    const char* name = args[1].c_str();
+    const std::string& name = args[1];
     try {
         CatalogueFile file = readcataloguefile(args[1]);
         std::string keptat;
         switch (edit(file, describefile(file), keptat)) {
-            case Outcome::replaced: std::fprintf(stderr, "mkcat: %s: replaced\n", name); return 0;
-            case Outcome::unchanged: std::fprintf(stderr, "mkcat: %s: no changes\n", name); return 0;
-            case Outcome::left: std::fprintf(stderr, "mkcat: %s: left as it was\n", name); return 0;
+            case Outcome::replaced: errline("mkcat: " + name + ": replaced"); return 0;
+            case Outcome::unchanged: errline("mkcat: " + name + ": no changes"); return 0;
+            case Outcome::left: errline("mkcat: " + name + ": left as it was"); return 0;
             case Outcome::kept:
-                std::fprintf(stderr,
-                             "mkcat: %s: changed by another command while it was edited; nothing replaced, the edited "
-                             "description is kept in %s\n",
-                             name, keptat.c_str());
+                errline("mkcat: " + name +
+                        ": changed by another command while it was edited; nothing replaced, the edited description "
+                        "is kept in " +
+                        keptat);
                 return 1;
         }
     } catch (const Error& e) {
-        std::fprintf(stderr, "mkcat: %s: %s\n", name, e.what());
+        errline("mkcat: " + name + ": " + e.what());
     }
     return 1;
 }

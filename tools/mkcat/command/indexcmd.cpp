@@ -10,11 +10,14 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 
 #include "dos/clock.h"
 #include "dos/drives.h"
+#include "dos/errline.h"
 #include "dos/memory.h"
 #include "dos/resolve.h"
+#include "mkcat/command/catlock.h"
 #include "mkcat/command/indexcmd.h"
 #include "mkcat/command/indexoptions.h"
 #include "mkcat/command/wholefile.h"
@@ -69,7 +72,7 @@ Medium readmedium(const std::string& source) {
         applydescriptions(m);
         keepwithin(m, kMaxFiles, kMaxSubdirs);
         namedisk(m, source);
-        for (const std::string& w : m.warnings) std::fprintf(stderr, "mkcat: %s: %s\n", source.c_str(), w.c_str());
+        for (const std::string& w : m.warnings) errline("mkcat: " + source + ": " + w);
         return m;
     } catch (const Error& e) {
         throw Error(source + ": " + e.what());
@@ -92,9 +95,8 @@ void indexsource(Catalogue& cat, const std::string& source, uint16_t today) {
     Medium m = readmedium(source);
     try {
         adddisk(cat, m, today);
-        std::fprintf(stderr, "%s: %s, %s, %s\n", source.c_str(), shown(m.volume.substr(0, 11)).c_str(),
-                     counted(countfiles(m), "file", "files").c_str(),
-                     counted(static_cast<uint32_t>(m.folders.size() - 1), "subdirectory", "subdirectories").c_str());
+        errline(source + ": " + shown(m.volume.substr(0, 11)) + ", " + counted(countfiles(m), "file", "files") + ", " +
+                counted(static_cast<uint32_t>(m.folders.size() - 1), "subdirectory", "subdirectories"));
     } catch (const Error& e) {
         throw Error(source + ": " + e.what());
     }
@@ -130,14 +132,35 @@ std::string targetpath(const std::string& name, bool existing) {
     return path;
 }
 
+// A fault of `step`, named for the catalogue as every fault of this
+// command is.
+template <typename Step>
+void named(const std::string& name, Step step) {
+    try {
+        step();
+    } catch (const Error& e) {
+        throw Error(name + ": " + e.what());
+    }
+}
+
+// A new catalogue is put in place only while its name is free; disks are
+// added under the catalogue's lock, from its read to its rename.
 void run(bool add, const std::vector<std::string>& args) {
     usehostpaths();
     const std::string& name = args[1];
     std::string path = targetpath(name, add);
+    std::optional<CatalogueLock> lock;
+    if (add) named(name, [&] { lock.emplace(name, path); });
     Catalogue cat = add ? readdatabase(name) : Catalogue{};
     uint16_t date = today();
     for (size_t i = 2; i < args.size(); ++i) indexsource(cat, args[i], date);
-    if (!writewhole(path, write(cat))) throw Error(name + ": cannot write: " + std::strerror(errno));
+    std::string bytes = write(cat);
+    if (lock) named(name, [&] { lock->check(); });
+    if (add ? writewhole(path, bytes) : writenew(path, bytes)) return;
+    if (errno == EEXIST) throw Error(name + ": already exists (mkcat add appends to a catalogue)");
+    if (errno == EMLINK)
+        throw Error(name + ": has other links, which a new catalogue would be split from; not written");
+    throw Error(name + ": cannot write: " + std::strerror(errno));
 }
 
 }   // namespace
@@ -145,7 +168,7 @@ void run(bool add, const std::vector<std::string>& args) {
 int indexcommand(std::vector<std::string> args) {
     bool add = args[0] == "add";
     std::string fault = takeoptions(args);
-    if (!fault.empty()) std::fprintf(stderr, "mkcat: %s\n", fault.c_str());
+    if (!fault.empty()) errline("mkcat: " + fault);
     if (!fault.empty() || args.size() < 3) {
         std::fprintf(stderr, "usage: mkcat %s [--codepage N] [--no-comments] %s SOURCE...\n", args[0].c_str(),
                      add ? "CAT.DIR" : "OUT.DIR");
@@ -154,7 +177,7 @@ int indexcommand(std::vector<std::string> args) {
     try {
         run(add, args);
     } catch (const Error& e) {
-        std::fprintf(stderr, "mkcat: %s\n", e.what());
+        errline(std::string("mkcat: ") + e.what());
         return 1;
     }
     return 0;

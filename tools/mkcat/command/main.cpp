@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "dos/ending.h"
+#include "dos/errline.h"
 #include "dos/hostfile.h"
 #include "mkcat/command/changecmd.h"
 #include "mkcat/command/describecmd.h"
@@ -84,7 +85,8 @@ What the program would not read back as written is refused, naming the
 line: more than 65534 disks, subdirectories or files; an entry on a disk
 after the 32768th; a comment, category or subdirectory name longer than
 254 characters, or holding a line feed, a NUL or a character above 7Fh;
-a volume longer than 11 characters; a signature longer than 8 or a
+a volume longer than 11 characters or holding a line feed but at its end;
+a signature longer than 8 or a
 version longer than 6 characters (same characters as comments); a
 version whose first character disagrees with the format ("1" reads as
 format 1, anything else as format 2); a date not in the calendar; a file
@@ -134,16 +136,16 @@ int main(int argc, char** argv) {
     try {
         text = std::strcmp(argv[1], "-") == 0 ? read_all(std::cin) : mkcat::readhostfile(argv[1]);
     } catch (const mkcat::Error& e) {
-        std::fprintf(stderr, "mkcat: %s: %s\n", argv[1], e.what());
+        errline(std::string("mkcat: ") + argv[1] + ": " + e.what());
         return 1;
     }
     try {
         if (!mkcat::writewhole(argv[2], mkcat::write(mkcat::parse(text)))) {
-            std::fprintf(stderr, "mkcat: cannot write %s\n", argv[2]);
+            errline(std::string("mkcat: cannot write ") + argv[2]);
             return 1;
         }
     } catch (const mkcat::Error& e) {
-        std::fprintf(stderr, "mkcat: %s\n", e.what());
+        errline(std::string("mkcat: ") + e.what());
         return 1;
     }
     return 0;

@@ -87,4 +87,30 @@ TEST_F(MkcatSpecialFiles, AddRemovesTemporariesThatAKilledMkcatLeft) {
     EXPECT_TRUE(fs::exists(path(running)));
 }
 
+// Run as root, as CI runs: another user's catalogue stays theirs, and one
+// with a second name is not split from it.
+TEST_F(MkcatSpecialFiles, AddKeepsTheCatalogueOwnersAndRefusesOneWithOtherLinks) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to give the catalogue to another user";
+    CatalogueTest::mkcat("CAT.DIR", "disk WORK\n");
+    ASSERT_EQ(chown(path("CAT.DIR").c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(path("CAT.DIR").c_str(), 0640), 0);
+    fs::create_directories(path("NEW"));
+    ASSERT_EQ(mkcat("add CAT.DIR NEW").status, 0);
+    struct stat st;
+    ASSERT_EQ(stat(path("CAT.DIR").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    fs::create_hard_link(path("CAT.DIR"), path("SAME.DIR"));
+    std::string before = bytes("CAT.DIR");
+    fs::create_directories(path("MORE"));
+    Run r = mkcat("add CAT.DIR MORE");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors.substr(r.errors.rfind("mkcat: CAT.DIR")),
+              "mkcat: CAT.DIR: has other links, which a new catalogue would be split from; not written\n");
+    EXPECT_EQ(bytes("CAT.DIR"), before);
+    EXPECT_EQ(fs::hard_link_count(path("CAT.DIR")), 2u);
+}
+
 }   // namespace

@@ -8,7 +8,9 @@
 
 namespace mkcat {
 
-bool writewhole(const std::string& path, const std::string& bytes) {
+namespace {
+
+bool writeby(const std::string& path, const std::string& bytes, int (*commit)(DosTempFile*)) {
     DosTempFile t;
     if (host_tempcreate(path, &t) != 0) return false;
     if (std::fwrite(bytes.data(), 1, bytes.size(), t.fp) != bytes.size()) {
@@ -17,7 +19,13 @@ bool writewhole(const std::string& path, const std::string& bytes) {
         errno = why;
         return false;
     }
-    return dos_tempcommit(&t) == 0;
+    return commit(&t) == 0;
 }
+
+}   // namespace
+
+bool writewhole(const std::string& path, const std::string& bytes) { return writeby(path, bytes, dos_tempcommit); }
+
+bool writenew(const std::string& path, const std::string& bytes) { return writeby(path, bytes, dos_tempcommitnew); }
 
 }   // namespace mkcat

@@ -10,5 +10,8 @@ namespace mkcat {
 // a device, or a FIFO that a reader holds open, is written in place. False
 // (errno set) when that failed; the old file is then as it was.
 bool writewhole(const std::string& path, const std::string& bytes);
+// The same for a new file, which takes the name only while no file has it:
+// false with EEXIST when one has.
+bool writenew(const std::string& path, const std::string& bytes);
 
 }   // namespace mkcat

@@ -28,9 +28,9 @@ TEST_F(MkcatNames, FolderOfAccentedLongDottedAndClashingNames) {
     if (errors.find("mkcat: Fotos-Élan: disk of ") == 0) errors.erase(0, errors.find('\n') + 1);   // over 4 GiB
     EXPECT_EQ(errors,
               "mkcat: Fotos-Élan: /Straße: listed as STRASSE (ß as SS)\n"
-              "mkcat: Fotos-Élan: /bad\x01name.txt: listed as BAD_NAME.TXT (character 01h as _)\n"
+              "mkcat: Fotos-Élan: /bad^Aname.txt: listed as BAD_NAME.TXT (character 01h as _)\n"
               "mkcat: Fotos-Élan: /café.txt: listed as CAFÉ.TXT, which an earlier entry also stands for\n"
-              "mkcat: Fotos-Élan: /caf\xe9.txt: listed as CAF_.TXT (byte E9h as _)\n"
+              "mkcat: Fotos-Élan: /caf\\xE9.txt: listed as CAF_.TXT (byte E9h as _)\n"
               "mkcat: Fotos-Élan: /naïve€.txt: listed as NAIVE_.TXT (€ as _)\n"
               "mkcat: Fotos-Élan: /Épreuves: listed as EPREUVES (É as E)\n"
               "mkcat: Fotos-Élan: /Łódź.doc: listed as LODZ.DOC (Ł as L, ź as Z)\n"

@@ -99,6 +99,7 @@ TEST(Mkcat, FaultsNameTheirLine) {
         {"disk A\ndiskcomment \"Caf\\xE9\"\n", "line 2: comment holds a character above 7Fh"},
         {"disk A\ndircomment \"cut\\x00here\"\n", "line 2: comment holds a NUL"},
         {"disk VOLUMENAME12\n", "line 1: volume longer than 11 characters: VOLUMENAME12"},
+        {"disk A\ndisk \"AB\\x0ACD\"\n", "line 2: volume holds a line feed"},
         {"disk A\nfile X.COM 1 1988-02-31\n", "line 2: bad date: 1988-02-31"},
         {"disk A date=1989-02-29\n", "line 1: bad date: 1989-02-29"},
         {"disk A\ndir \\X Y\n", "line 2: too many values: Y"},

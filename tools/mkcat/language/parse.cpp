@@ -101,6 +101,10 @@ void diskline(State& s, Args& a) {
     Disk d;
     d.volume = value(a, "volume name");
     if (d.volume.size() > 11) throw Error("volume longer than 11 characters: " + d.volume);
+    // The program reads the volume as a line of at most 11 bytes: a line
+    // feed may only end it (a short volume, written unpadded).
+    size_t linefeed = d.volume.find('\n');
+    if (linefeed != std::string::npos && linefeed + 1 != d.volume.size()) throw Error("volume holds a line feed");
     if (auto v = option(a, "total")) d.total = number(*v, 0xffffffff);
     if (auto v = option(a, "free")) d.free = number(*v, 0xffffffff);
     if (auto v = option(a, "date")) d.indexed = packeddate(*v);

@@ -89,17 +89,39 @@ TEST_F(Prn2pdf, FilesThatCannotBeReadOrWrittenAreNamed) {
     };
     putbytes("in.prn", "text");
     const std::string in = " '" + path("in.prn") + "'";
+    putbytes("linked.pdf", "old");
+    std::filesystem::create_hard_link(path("linked.pdf"), path("other.pdf"));
     const Case cases[] = {
         {"'" + path("none.prn") + "'", "prn2pdf: cannot read " + path("none.prn") + ": No such file or directory\n"},
+        {"'" + path("a\x1b[2J.prn") + "'",   // the name shown as text
+         "prn2pdf: cannot read " + path("a^[[2J.prn") + ": No such file or directory\n"},
         {"-o /dev/full" + in, "prn2pdf: cannot write /dev/full: No space left on device\n"},
         {in + " > /dev/full", "prn2pdf: cannot write standard output: No space left on device\n"},
         {"-o '" + path("no/such.pdf") + "'" + in,
          "prn2pdf: cannot write " + path("no/such.pdf") + ": No such file or directory\n"},
+        {"-o '" + path("linked.pdf") + "'" + in, "prn2pdf: cannot write " + path("linked.pdf") +
+                                                     ": it has other links, which a new file would be split from\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(prn2pdf(c.arguments), 1) << c.arguments;
         EXPECT_EQ(errors, c.message);
     }
+}
+
+// A file system too small for the new PDF (here a file size limit, with
+// SIGXFSZ ignored so that the write fails as on a full disk).
+TEST_F(Prn2pdf, APdfThatCannotBeWrittenWholeLeavesTheOldOne) {
+    std::string stream;
+    for (int page = 0; page < 200; ++page) stream += "page " + std::to_string(page) + "\f";
+    putbytes("in.prn", stream);
+    putbytes("old.pdf", "the old PDF, byte for byte");
+    std::string out = "'" + path("old.pdf") + "' '" + path("in.prn") + "'";
+    EXPECT_EQ(prn2pdf("-o " + out, "trap '' XFSZ; ulimit -f 8;"), 1);
+    EXPECT_EQ(errors, "prn2pdf: cannot write " + path("old.pdf") + ": File too large\n");
+    EXPECT_EQ(bytes("old.pdf"), "the old PDF, byte for byte");
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.path().filename() != "errors";
+    EXPECT_EQ(files, 2u);   // in.prn and old.pdf: no temporary is left
 }
 
 TEST_F(Prn2pdf, UsageFaultsAreNamedWithTheUsage) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dos/errline.h"
+
 namespace prn2pdf {
 
 namespace {
@@ -24,8 +26,8 @@ std::optional<std::string> read_stream(const std::string& name) {
     int fault = errno;
     if (in != nullptr && in != stdin) std::fclose(in);
     if (read) return bytes;
-    std::fprintf(stderr, "prn2pdf: cannot read %s: %s\n", name.empty() ? "standard input" : name.c_str(),
-                 std::strerror(fault));
+    errline("prn2pdf: cannot read " + (name.empty() ? std::string("standard input") : name) + ": " +
+            std::strerror(fault));
     return std::nullopt;
 }
 

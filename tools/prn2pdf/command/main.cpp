@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/ending.h"
+#include "dos/errline.h"
 #include "prn2pdf/command/input.h"
 #include "prn2pdf/command/options.h"
 #include "prn2pdf/command/output.h"
@@ -19,8 +21,10 @@ namespace {
 // place.
 void warn_unknown(const Printed& printed) {
     for (const UnknownCommand& u : printed.unknown) {
-        std::fprintf(stderr, "prn2pdf: offset %zu: unknown command ESC %02Xh, skipped here and after\n", u.offset,
-                     static_cast<unsigned>(u.command));
+        char line[96];
+        std::snprintf(line, sizeof line, "prn2pdf: offset %zu: unknown command ESC %02Xh, skipped here and after",
+                      u.offset, static_cast<unsigned>(u.command));
+        errline(line);
     }
 }
 
@@ -29,12 +33,12 @@ void warn_unknown(const Printed& printed) {
 bool check_font() {
     std::string used = font_in_use();
     if (used.empty()) {
-        std::fprintf(stderr, "prn2pdf: no font found; install %s (fonts-dejavu-core)\n", kFontFamily);
+        errline(std::string("prn2pdf: no font found; install ") + kFontFamily + " (fonts-dejavu-core)");
         return false;
     }
     if (used != kFontFamily) {
-        std::fprintf(stderr, "prn2pdf: font %s not found, drawing with %s: box lines may not join\n", kFontFamily,
-                     used.c_str());
+        errline(std::string("prn2pdf: font ") + kFontFamily + " not found, drawing with " + used +
+                ": box lines may not join");
     }
     return true;
 }
@@ -50,7 +54,7 @@ int run(const Options& options) {
     // An empty PDF would print a blank sheet on a PDF printer queue, and
     // -o would replace a file with nothing.
     if (printed.pages == 0) {
-        std::fputs("prn2pdf: the stream prints nothing; no PDF written\n", stderr);
+        errline("prn2pdf: the stream prints nothing; no PDF written");
         return 1;
     }
     return check_font() && write_pdf(printout, options.output) ? 0 : 1;
@@ -60,10 +64,12 @@ int run(const Options& options) {
 }   // namespace prn2pdf
 
 int main(int argc, char** argv) {
+    ending_signals();   // a PDF cut short by a signal leaves no temporary
     std::string error;
     std::optional<prn2pdf::Options> options = prn2pdf::parse_options({argv + 1, argv + argc}, error);
     if (!options) {
-        std::fprintf(stderr, "prn2pdf: %s\n%s", error.c_str(), prn2pdf::kUsage);
+        errline("prn2pdf: " + error);
+        std::fputs(prn2pdf::kUsage, stderr);
         return 2;
     }
     if (options->help) {

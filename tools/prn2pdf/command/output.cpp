@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dos/errline.h"
+#include "dos/tempfile.h"
 #include "prn2pdf/render/render.h"
 
 namespace prn2pdf {
@@ -26,23 +28,34 @@ std::string render_to(const Printout& printout, FILE* out, int& fault) {
 }
 
 bool complain(const char* shown, const char* why) {
-    std::fprintf(stderr, "prn2pdf: cannot write %s: %s\n", shown, why);
+    errline(std::string("prn2pdf: cannot write ") + shown + ": " + why);
     return false;
 }
 
 }   // namespace
 
+// The PDF goes to a new file beside the old one, which it replaces only
+// when complete: a full disk never costs the user the PDF they had.
 bool write_pdf(const Printout& printout, const std::string& name) {
-    const char* shown = name.empty() ? "standard output" : name.c_str();
-    FILE* out = name.empty() ? stdout : std::fopen(name.c_str(), "wb");
-    if (out == nullptr) return complain(shown, std::strerror(errno));
     int fault = 0;
-    std::string failure = render_to(printout, out, fault);
-    if (out != stdout && std::fclose(out) != 0 && failure.empty()) {
+    if (name.empty()) {
+        std::string failure = render_to(printout, stdout, fault);
+        return failure.empty() || complain("standard output", fault != 0 ? std::strerror(fault) : failure.c_str());
+    }
+    DosTempFile out;
+    if (host_tempcreate(name, &out) != 0) {
+        bool linked = errno == EMLINK;
+        return complain(name.c_str(),
+                        linked ? "it has other links, which a new file would be split from" : std::strerror(errno));
+    }
+    std::string failure = render_to(printout, out.fp, fault);
+    if (!failure.empty()) {
+        dos_tempdiscard(&out);
+    } else if (dos_tempcommit(&out) != 0) {
         fault = errno;
         failure = "close";
     }
-    return failure.empty() || complain(shown, fault != 0 ? std::strerror(fault) : failure.c_str());
+    return failure.empty() || complain(name.c_str(), fault != 0 ? std::strerror(fault) : failure.c_str());
 }
 
 }   // namespace prn2pdf

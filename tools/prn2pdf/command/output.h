@@ -9,7 +9,7 @@ namespace prn2pdf {
 
 // Writes the PDF of the printout to the file, or to standard output for
 // "". False, with a message on standard error, when it could not be
-// written whole.
+// written whole; an old file of that name is then as it was.
 bool write_pdf(const Printout& printout, const std::string& name);
 
 }   // namespace prn2pdf
