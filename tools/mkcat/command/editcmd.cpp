@@ -134,7 +134,13 @@ Outcome edit(const CatalogueFile& file, const std::string& text, std::string& ke
             continue;
         }
         if (bytes == file.bytes) return Outcome::unchanged;
-        if (replace_if_unchanged(file, bytes)) return Outcome::replaced;
+        try {
+            if (replace_if_unchanged(file, bytes)) return Outcome::replaced;
+        } catch (const Error& e) {
+            // The catalogue stays as it was (held by another program, or a
+            // failed write); the edit must not be lost with it.
+            throw Error(std::string(e.what()) + "; the edited description is kept in " + keep(d, file));
+        }
         keptat = keep(d, file);
         return Outcome::kept;
     }

@@ -20,13 +20,14 @@ class MkcatEdit : public IndexTest {
         CatalogueTest::mkcat("CAT.DIR", "disk WORK\nfile A.TXT 1 1990-01-01 comment=First\n");
         before = bytes("CAT.DIR");
     }
-    // The editor is a script; `input` is what the user types.
-    Run edit(const std::string& script, const std::string& input = "") {
+    // The editor is a script; `input` is what the user types, `env` set for
+    // mkcat ("NAME=value ").
+    Run edit(const std::string& script, const std::string& input = "", const std::string& env = "") {
         putbytes("editor.sh", "#!/bin/sh\n" + script);
         fs::permissions(path("editor.sh"), fs::perms::owner_all);
         putbytes("input", input);
-        return shell("cd '" + dir + "' && TMPDIR='" + path("tmp") + "' EDITOR='" + path("editor.sh") + "' MKCAT='" +
-                     MKCAT_PATH + "' '" + MKCAT_PATH + "' edit CAT.DIR < input");
+        return shell("cd '" + dir + "' && " + env + "TMPDIR='" + path("tmp") + "' EDITOR='" + path("editor.sh") +
+                     "' MKCAT='" + MKCAT_PATH + "' '" + MKCAT_PATH + "' edit CAT.DIR < input");
     }
     std::string described() {
         Run r = IndexTest::mkcat("describe CAT.DIR > described");
@@ -91,6 +92,26 @@ TEST_F(MkcatEdit, ACatalogueChangedMeanwhileIsNotReplacedAndTheEditIsKept) {
                   path("tmp/" + kept[0]) + "\n");
     EXPECT_NE(bytes("tmp/" + kept[0]).find("comment=Mine\n"), std::string::npos);
     EXPECT_NE(described().find("disk NEW "), std::string::npos);
+}
+
+TEST_F(MkcatEdit, ACatalogueLockedTooLongIsNotReplacedAndTheEditIsKept) {
+    // The editor's script leaves a program holding the catalogue's lock
+    // behind, and waits until it holds it.
+    Run r = edit(
+        "sed -i 's/First/Mine/' \"$1\"\n"
+        "( flock 9; : > held; sleep 5 ) 9<CAT.DIR >/dev/null 2>&1 &\n"
+        "while [ ! -e held ]; do :; done\n",
+        "", "MKCAT_LOCK_WAIT=0.2 ");
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> kept = leftintmp();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(r.errors.find("mkcat: CAT.DIR: still in use after 0.2 seconds; nothing changed; the edited description "
+                            "is kept in " +
+                            path("tmp/" + kept[0]) + "\n"),
+              std::string::npos)
+        << r.errors;
+    EXPECT_NE(bytes("tmp/" + kept[0]).find("comment=Mine\n"), std::string::npos);
+    EXPECT_EQ(bytes("CAT.DIR"), before);
 }
 
 TEST_F(MkcatEdit, TheTemporaryGoesWhenNoEditorRunsOrASignalEndsMkcat) {
