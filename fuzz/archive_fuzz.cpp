@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mkcat::Entry e;
     e.name = "FUZZ";
     e.ext = "ZIP";
-    mkcat::addmembers(m, e, std::string_view(reinterpret_cast<const char*>(data), size), "\\FUZZ.ZIP");
+    mkcat::addmembers(m, e, mkcat::memoryview(std::string_view(reinterpret_cast<const char*>(data), size)),
+                      "\\FUZZ.ZIP");
     return 0;
 }

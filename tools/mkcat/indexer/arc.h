@@ -2,15 +2,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/view.h"
 
 namespace mkcat {
 
 // Lists the members of an .ARC file from the archive's own headers into
 // `e`; false (and `fault` says why) when the archive is damaged, and then
 // `e` keeps no members.
-bool readarc(std::string_view bytes, Entry& e, std::string& fault);
+bool readarc(const View& bytes, Entry& e, std::string& fault);
 
 }   // namespace mkcat

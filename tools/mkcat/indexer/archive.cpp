@@ -1,5 +1,5 @@
-// ZIP, LZH and RAR archives through libarchive, read from memory so that
-// the reader can seek (a ZIP's sizes come from its central directory).
+// ZIP, LZH and RAR archives through libarchive, read from their view so
+// that the reader can seek (a ZIP's sizes come from its central directory).
 //
 // A member's date and time stored as DOS fields (ZIP, LZH levels 0 and 1,
 // RAR) are kept as stored; one stored as UTC (LZH level 2, a ZIP's
@@ -72,14 +72,14 @@ Listed listed(archive_entry* entry) {
 
 // The members in archive order in the time zone in force; "" or what
 // keeps the archive from being listed.
-std::string listmembers(std::string_view bytes, std::vector<Listed>& members) {
+std::string listmembers(const View& bytes, std::vector<Listed>& members) {
+    ViewSource source{bytes, 0, {}};
     ArchiveReader a = newreader();
     archive_read_support_format_zip_seekable(a.get());
     archive_read_support_format_lha(a.get());
     archive_read_support_format_rar(a.get());
     archive_read_set_options(a.get(), kNames);
-    static const char kNone = 0;   // the library wants a buffer, also of no bytes
-    if (archive_read_open_memory(a.get(), bytes.empty() ? &kNone : bytes.data(), bytes.size()) != ARCHIVE_OK) {
+    if (openview(a.get(), source) != ARCHIVE_OK) {
         return "damaged archive (" + libraryfault(a.get()) + ")";
     }
     archive_entry* entry;
@@ -108,7 +108,7 @@ void stampmember(Entry& e, time_t utc, bool dosfields) {
 
 }   // namespace
 
-bool readlibrary(std::string_view bytes, Entry& e, const std::string& where, std::vector<std::string>& warnings,
+bool readlibrary(const View& bytes, Entry& e, const std::string& where, std::vector<std::string>& warnings,
                  std::string& fault) {
     Utf8Names names;
     std::vector<Listed> utc, east;

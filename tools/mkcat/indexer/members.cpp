@@ -2,6 +2,8 @@
 // reader: .ARC by its own, the others through libarchive.
 #include "mkcat/indexer/members.h"
 
+#include <new>
+
 #include "mkcat/indexer/arc.h"
 #include "mkcat/indexer/archive.h"
 #include "mkcat/indexer/medium.h"
@@ -23,10 +25,15 @@ bool bylibrary(const Entry& e) {
 
 bool isarchive(const Entry& e) { return e.ext == "ARC" || bylibrary(e); }
 
-void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where) {
-    std::string fault;
-    if (bylibrary(e) ? readlibrary(bytes, e, where, m.warnings, fault) : readarc(bytes, e, fault)) return;
-    std::string why = bylibrary(e) ? fault : "damaged archive (" + fault + ")";
+void addmembers(Medium& m, Entry& e, const View& bytes, const std::string& where) {
+    std::string fault, why;
+    try {
+        if (bylibrary(e) ? readlibrary(bytes, e, where, m.warnings, fault) : readarc(bytes, e, fault)) return;
+        why = bylibrary(e) ? fault : "damaged archive (" + fault + ")";
+    } catch (const std::bad_alloc&) {
+        e.members.clear();
+        why = "not enough memory to read it";
+    }
     m.warnings.push_back(where + ": " + why + ", listed as a plain file");
 }
 

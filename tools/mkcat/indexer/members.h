@@ -3,9 +3,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/view.h"
 
 namespace mkcat {
 
@@ -13,8 +12,9 @@ namespace mkcat {
 // .LZH, .LHA and .RAR. Disk images inside a disk are plain files.
 bool isarchive(const Entry& e);
 
-// Reads the members of an archive that was read whole; a damaged or
-// encrypted one stays a plain file with a warning naming it in `where`.
-void addmembers(Medium& m, Entry& e, std::string_view bytes, const std::string& where);
+// Reads the members of an archive through its view; a damaged or
+// encrypted one, or one that needs more memory than there is, stays a
+// plain file with a warning naming it in `where`.
+void addmembers(Medium& m, Entry& e, const View& bytes, const std::string& where);
 
 }   // namespace mkcat
