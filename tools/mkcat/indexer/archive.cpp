@@ -2,21 +2,18 @@
 // that the reader can seek (a ZIP's sizes come from its central directory).
 //
 // A member's date and time stored as DOS fields (ZIP, LZH levels 0 and 1,
-// RAR) are kept as stored; one stored as UTC (LZH level 2, a ZIP's
-// extended time field) is converted to local time. The library turns
-// either into a time_t and does not say which it had: DOS fields go
-// through the time zone in force, UTC does not. So the archive is listed
-// twice, in two zones an hour apart without summer time: a time that
-// moves with the zone was DOS fields, read back exactly in UTC.
+// RAR) are kept as stored, read from the archive's own headers
+// (dosstamp.h); one stored as UTC (LZH level 2, a ZIP's extended time
+// field) is the library's time in local time. One pass, and the time zone
+// is never changed.
 #include "mkcat/indexer/archive.h"
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <stdlib.h>
 
 #include <ctime>
-#include <optional>
 
+#include "mkcat/indexer/dosstamp.h"
 #include "mkcat/indexer/hostentry.h"
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
@@ -25,35 +22,9 @@ namespace mkcat {
 
 namespace {
 
-constexpr const char* kUtc = "UTC0";
-constexpr const char* kHourEast = "UTC-1";
-
 // DOS archives name their members in the PC character set, unless a
 // member says it is named in UTF-8.
 constexpr const char* kNames = "hdrcharset=CP437";
-
-// The time zone in force while one is in scope.
-class TimeZone {
-  public:
-    explicit TimeZone(const char* zone) {
-        if (const char* tz = getenv("TZ")) before_ = tz;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (before_) {
-            setenv("TZ", before_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-  private:
-    std::optional<std::string> before_;
-};
 
 // What the library tells of one member.
 struct Listed {
@@ -61,17 +32,29 @@ struct Listed {
     bool directory = false;
     uint64_t size = 0;
     time_t mtime = 0;
+    DosStamp stamp;
 };
 
-Listed listed(archive_entry* entry) {
+// The DOS fields of the member the library has just read, where its
+// format keeps them.
+DosStamp stampof(archive* a, const View& bytes, const std::vector<DosStamp>& zip, size_t index) {
+    switch (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) {
+        case ARCHIVE_FORMAT_ZIP: return index < zip.size() ? zip[index] : DosStamp{};
+        case ARCHIVE_FORMAT_LHA: return lzhstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
+        case ARCHIVE_FORMAT_RAR: return rarstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
+        default: return {};
+    }
+}
+
+Listed listed(archive_entry* entry, DosStamp stamp) {
     const char* path = archive_entry_pathname(entry);
     int64_t size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
     return Listed{path != nullptr ? path : "", archive_entry_filetype(entry) == AE_IFDIR,
-                  static_cast<uint64_t>(size < 0 ? 0 : size), archive_entry_mtime(entry)};
+                  static_cast<uint64_t>(size < 0 ? 0 : size), archive_entry_mtime(entry), stamp};
 }
 
-// The members in archive order in the time zone in force; "" or what
-// keeps the archive from being listed.
+// The members in archive order; "" or what keeps the archive from being
+// listed.
 std::string listmembers(const View& bytes, std::vector<Listed>& members) {
     ViewSource source{bytes, 0, {}};
     ArchiveReader a = newreader();
@@ -82,11 +65,15 @@ std::string listmembers(const View& bytes, std::vector<Listed>& members) {
     if (openview(a.get(), source) != ARCHIVE_OK) {
         return "damaged archive (" + libraryfault(a.get()) + ")";
     }
+    std::vector<DosStamp> zip;
     archive_entry* entry;
     int status;
     while ((status = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
         if (archive_entry_is_encrypted(entry)) return "encrypted archive";
-        members.push_back(listed(entry));
+        if (members.empty() && (archive_format(a.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP) {
+            zip = zipstamps(bytes);
+        }
+        members.push_back(listed(entry, stampof(a.get(), bytes, zip, members.size())));
     }
     return status == ARCHIVE_EOF ? "" : "damaged archive (" + libraryfault(a.get()) + ")";
 }
@@ -94,15 +81,16 @@ std::string listmembers(const View& bytes, std::vector<Listed>& members) {
 // The base name of a member's path, after its folders.
 std::string basename(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
-// The member's date and time: DOS fields read back in UTC, or a UTC time
+// The member's date and time: its DOS fields as stored, or its UTC time
 // in local time.
-void stampmember(Entry& e, time_t utc, bool dosfields) {
-    struct tm t;
-    if (dosfields) {
-        gmtime_r(&utc, &t);
-    } else {
-        localtime_r(&utc, &t);
+void stampmember(Entry& e, const Listed& l) {
+    if (l.stamp.known) {
+        e.date = l.stamp.date;
+        e.time = l.stamp.time;
+        return;
     }
+    struct tm t;
+    localtime_r(&l.mtime, &t);
     setstamp(e, t);
 }
 
@@ -111,19 +99,11 @@ void stampmember(Entry& e, time_t utc, bool dosfields) {
 bool readlibrary(const View& bytes, Entry& e, const std::string& where, std::vector<std::string>& warnings,
                  std::string& fault) {
     Utf8Names names;
-    std::vector<Listed> utc, east;
-    {
-        TimeZone zone(kUtc);
-        fault = listmembers(bytes, utc);
-    }
-    if (fault.empty()) {
-        TimeZone zone(kHourEast);
-        fault = listmembers(bytes, east);
-    }
+    std::vector<Listed> listing;
+    fault = listmembers(bytes, listing);
     if (!fault.empty()) return false;
     std::vector<Entry> members;
-    for (size_t i = 0; i < utc.size(); ++i) {
-        const Listed& l = utc[i];
+    for (const Listed& l : listing) {
         Entry member;
         if (l.directory || basename(l.path).empty() ||
             hostentryname(warnings, where + ": member " + l.path, basename(l.path), false, nullptr, member).empty()) {
@@ -131,7 +111,7 @@ bool readlibrary(const View& bytes, Entry& e, const std::string& where, std::vec
         }
         member.size = clamp32(l.size);
         if (l.size > member.size) warnings.push_back(where + ": member " + l.path + ": size cut to 4294967295");
-        stampmember(member, l.mtime, i < east.size() && east[i].mtime != l.mtime);
+        stampmember(member, l);
         members.push_back(std::move(member));
     }
     e.members = std::move(members);
