@@ -130,6 +130,29 @@ TEST_F(MkcatArchive, LzhOfLevelsZeroAndTwoAndRarListTheirMembers) {
                            line("LIST.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 4, 0x8000, 6));
 }
 
+// Headers of levels 0 and 1 written on UNIX carry a UNIX time besides the
+// DOS fields; DOS shows the fields, in every zone (a UNIX time before 1980,
+// a DOS time in the hour summer time skips in Berlin).
+TEST_F(MkcatArchive, LzhHeadersOfLevelsZeroAndOneKeepTheirDosFieldsOverAUnixTime) {
+    std::string lzh = lzh0member("OLD.TXT", "old", packeddate(1985, 5, 5), packedtime(10, 20, 30), 0) +
+                      lzh1member("GAP.TXT", "gap", packeddate(1994, 3, 27), packedtime(2, 30, 10), 803217600) +
+                      lzh1member("NOON.TXT", "noon", packeddate(1995, 6, 15), packedtime(12, 0, 0), 803217600) +
+                      lzhend();
+    hostfile("FLOPPY/UNIX.LZH", lzh, "1996-01-01 12:00:00");
+    for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
+        SCOPED_TRACE(tz);
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = index(tz);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(withoutdisksize(r.errors), "FLOPPY: FLOPPY, 1 file, 0 subdirectories\n");
+        load("C:\\OUT.DIR");
+        std::string members = files().substr(files().find('\n') + 1);
+        EXPECT_EQ(members, line("OLD.TXT", packeddate(1985, 5, 5), packedtime(10, 20, 30), 3, 0x8000, 0) +
+                               line("GAP.TXT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 3, 0x8000, 0) +
+                               line("NOON.TXT", packeddate(1995, 6, 15), packedtime(12, 0, 0), 4, 0x8000, 0));
+    }
+}
+
 // Damaged and encrypted archives, in a folder and in an image, and disk
 // images inside a disk: all plain files.
 TEST_F(MkcatArchive, DamagedAndEncryptedArchivesAndImagesInsideADiskArePlainFiles) {
