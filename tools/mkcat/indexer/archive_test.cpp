@@ -115,19 +115,26 @@ TEST_F(MkcatArchive, LzhOfLevelsZeroAndTwoAndRarListTheirMembers) {
     hostfile("FLOPPY/TOOLS.LZH", lzh, "1996-01-01 00:00:00");
     hostfile("FLOPPY/MORE.LHA", lha, "1996-01-01 00:00:00");
     hostfile("FLOPPY/UTILS.RAR", rar, "1996-01-01 00:00:00");
-    Run r = index(kBerlin);
-    ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(withoutdisksize(r.errors), "FLOPPY: FLOPPY, 3 files, 0 subdirectories\n");
-    load("C:\\OUT.DIR");
-    uint16_t day = packeddate(1996, 1, 1), hour = packedtime(1, 0, 0);
-    EXPECT_EQ(files(), line("MORE.LHA", day, hour, lha.size(), 0, 0) +
-                           line("ONE.TXT", packeddate(1995, 6, 15), packedtime(14, 0, 0), 1, 0x8000, 0) +
-                           line("TOOLS.LZH", day, hour, lzh.size(), 0, 0) +
-                           line("LEVEL0.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 7, 0x8000, 2) +
-                           line("LEVEL2.DAT", packeddate(1995, 6, 15), packedtime(14, 0, 0), 9, 0x8000, 2) +
-                           line("CAF\x90.TXT", packeddate(1991, 2, 3), packedtime(4, 5, 6), 0, 0x8000, 2) +
-                           line("UTILS.RAR", day, hour, rar.size(), 0, 0) +
-                           line("LIST.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 4, 0x8000, 6));
+    for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
+        SCOPED_TRACE(tz);
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = index(tz);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(withoutdisksize(r.errors), "FLOPPY: FLOPPY, 3 files, 0 subdirectories\n");
+        load("C:\\OUT.DIR");
+        // The host files' and the UTC times in the zone, the DOS fields as stored.
+        bool berlin = std::string(tz) == kBerlin;
+        uint16_t day = berlin ? packeddate(1996, 1, 1) : packeddate(1995, 12, 31);
+        uint16_t hour = packedtime(berlin ? 1 : 19, 0, 0), noon = packedtime(berlin ? 14 : 8, 0, 0);
+        EXPECT_EQ(files(), line("MORE.LHA", day, hour, lha.size(), 0, 0) +
+                               line("ONE.TXT", packeddate(1995, 6, 15), noon, 1, 0x8000, 0) +
+                               line("TOOLS.LZH", day, hour, lzh.size(), 0, 0) +
+                               line("LEVEL0.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 7, 0x8000, 2) +
+                               line("LEVEL2.DAT", packeddate(1995, 6, 15), noon, 9, 0x8000, 2) +
+                               line("CAF\x90.TXT", packeddate(1991, 2, 3), packedtime(4, 5, 6), 0, 0x8000, 2) +
+                               line("UTILS.RAR", day, hour, rar.size(), 0, 0) +
+                               line("LIST.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 4, 0x8000, 6));
+    }
 }
 
 // Headers of levels 0 and 1 written on UNIX carry a UNIX time besides the
