@@ -11,6 +11,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cstring>
 #include <ctime>
 
 #include "mkcat/indexer/dosstamp.h"
@@ -46,9 +47,17 @@ DosStamp stampof(archive* a, const View& bytes, const std::vector<DosStamp>& zip
     }
 }
 
+// A symbolic link's size is its target's length, which the library gives
+// as the link and not as data.
+int64_t membersize(archive_entry* entry) {
+    const char* link = archive_entry_symlink(entry);
+    if (archive_entry_filetype(entry) == AE_IFLNK && link != nullptr) return static_cast<int64_t>(std::strlen(link));
+    return archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+}
+
 Listed listed(archive_entry* entry, DosStamp stamp) {
     const char* path = archive_entry_pathname(entry);
-    int64_t size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+    int64_t size = membersize(entry);
     return Listed{path != nullptr ? path : "", archive_entry_filetype(entry) == AE_IFDIR,
                   static_cast<uint64_t>(size < 0 ? 0 : size), archive_entry_mtime(entry), stamp};
 }

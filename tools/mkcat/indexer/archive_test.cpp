@@ -32,6 +32,7 @@ class MkcatArchive : public IndexTest {
             "    def flush(self): self.f.flush()\n"
             "def ut(when): return struct.pack('<HHBI', 0x5455, 5, 1, when)\n"
             "def extra(info, data): info.extra = data; return info\n"
+            "def link(info): info.create_system = 3; info.external_attr = 0o120777 << 16; return info\n"
             "with open(sys.argv[1], 'wb') as f, zipfile.ZipFile(Stream(f), 'w') as z:\n"
             "    for info, data in " +
             members +
@@ -82,6 +83,7 @@ TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
         " (I('DIR/', (1990, 1, 1, 0, 0, 0)), b''),"
         " (I('Grüße.txt', (2000, 12, 31, 23, 59, 58)), b''),"
         " (I('SUB/Euro€.txt', (2000, 1, 1, 0, 0, 0)), b'1'),"
+        " (link(I('LATEST', (2001, 2, 3, 4, 5, 6))), b'SUB/LEVEL1.DAT'),"
         " (I('.profile', (2000, 1, 1, 0, 0, 0)), b'')]");
     for (const char* tz : {kBerlin, "UTC0", "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
@@ -101,7 +103,8 @@ TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
                                line("README.TXT", packeddate(1995, 6, 15), packedtime(hour, 0, 0), 7, 0x8000, 0) +
                                line("INNER.ZIP", packeddate(1990, 1, 2), packedtime(3, 4, 6), 22, 0x8000, 0) +
                                line("GR\232\341E.TXT", packeddate(2000, 12, 31), packedtime(23, 59, 58), 0, 0x8000, 0) +
-                               line("EURO_.TXT", packeddate(2000, 1, 1), 0, 1, 0x8000, 0));
+                               line("EURO_.TXT", packeddate(2000, 1, 1), 0, 1, 0x8000, 0) +
+                               line("LATEST.", packeddate(2001, 2, 3), packedtime(4, 5, 6), 14, 0x8000, 0));
     }
 }
 
