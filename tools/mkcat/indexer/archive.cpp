@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <set>
 
 #include "mkcat/indexer/dosstamp.h"
 #include "mkcat/indexer/hostentry.h"
@@ -112,10 +113,11 @@ bool readlibrary(const View& bytes, Entry& e, const std::string& where, std::vec
     fault = listmembers(bytes, listing);
     if (!fault.empty()) return false;
     std::vector<Entry> members;
+    std::set<std::string> taken;   // two members of one name are told apart as a folder's files are
     for (const Listed& l : listing) {
         Entry member;
         if (l.directory || basename(l.path).empty() ||
-            hostentryname(warnings, where + ": member " + l.path, basename(l.path), false, nullptr, member).empty()) {
+            hostentryname(warnings, where + ": member " + l.path, basename(l.path), false, &taken, member).empty()) {
             continue;
         }
         member.size = clamp32(l.size);

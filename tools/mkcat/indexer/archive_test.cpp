@@ -84,6 +84,7 @@ TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
         " (I('Grüße.txt', (2000, 12, 31, 23, 59, 58)), b''),"
         " (I('SUB/Euro€.txt', (2000, 1, 1, 0, 0, 0)), b'1'),"
         " (link(I('LATEST', (2001, 2, 3, 4, 5, 6))), b'SUB/LEVEL1.DAT'),"
+        " (I('OTHER/ReadMe.txt', (1990, 1, 1, 0, 0, 0)), b''),"
         " (I('.profile', (2000, 1, 1, 0, 0, 0)), b'')]");
     for (const char* tz : {kBerlin, "UTC0", "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
@@ -92,6 +93,8 @@ TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
         ASSERT_EQ(r.status, 0) << r.errors;
         EXPECT_EQ(withoutdisksize(r.errors),
                   "mkcat: FLOPPY: \\GAMES.ZIP: member SUB/Euro€.txt: listed as EURO_.TXT (€ as _)\n"
+                  "mkcat: FLOPPY: \\GAMES.ZIP: member OTHER/ReadMe.txt: listed as README.TXT, which an earlier entry "
+                  "also stands for\n"
                   "mkcat: FLOPPY: \\GAMES.ZIP: member .profile: no 8.3 name for it, left out\n"
                   "FLOPPY: FLOPPY, 1 file, 0 subdirectories\n");
         load("C:\\OUT.DIR");
@@ -104,7 +107,8 @@ TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
                                line("INNER.ZIP", packeddate(1990, 1, 2), packedtime(3, 4, 6), 22, 0x8000, 0) +
                                line("GR\232\341E.TXT", packeddate(2000, 12, 31), packedtime(23, 59, 58), 0, 0x8000, 0) +
                                line("EURO_.TXT", packeddate(2000, 1, 1), 0, 1, 0x8000, 0) +
-                               line("LATEST.", packeddate(2001, 2, 3), packedtime(4, 5, 6), 14, 0x8000, 0));
+                               line("LATEST.", packeddate(2001, 2, 3), packedtime(4, 5, 6), 14, 0x8000, 0) +
+                               line("README.TXT", packeddate(1990, 1, 1), 0, 0, 0x8000, 0));
     }
 }
 
