@@ -1,11 +1,12 @@
-// ZIP, LZH and RAR archives through libarchive, read from their view so
-// that the reader can seek (a ZIP's sizes come from its central directory).
+// ZIP, LZH, RAR (4 and 5), 7-Zip and CAB archives through libarchive, read
+// from their view so that the reader can seek (a ZIP's sizes come from its
+// central directory).
 //
 // A member's date and time stored as DOS fields (ZIP, LZH levels 0 and 1,
-// RAR) are kept as stored, read from the archive's own headers
+// RAR 4, CAB) are kept as stored, read from the archive's own headers
 // (dosstamp.h); one stored as UTC (LZH level 2, a ZIP's extended time
-// field) is the library's time in local time. One pass, and the time zone
-// is never changed.
+// field, RAR 5, 7-Zip) is the library's time in local time. One pass, and
+// the time zone is never changed.
 #include "mkcat/indexer/archive.h"
 
 #include <archive.h>
@@ -28,6 +29,15 @@ namespace {
 // member says it is named in UTF-8.
 constexpr const char* kNames = "hdrcharset=CP437";
 
+// Why an archive was not listed: a RAR 5 archive (by its signature) that
+// the library cannot read is not taken for a damaged one.
+std::string unread(const View& bytes, const std::string& why) {
+    static constexpr char kRar5[] = "Rar!\x1a\x07\x01\x00";
+    char start[sizeof kRar5 - 1];
+    bool rar5 = bytes.read(0, start, sizeof start) == sizeof start && std::memcmp(start, kRar5, sizeof start) == 0;
+    return (rar5 ? "RAR 5 archive not read (" : "damaged archive (") + why + ")";
+}
+
 // What the library tells of one member.
 struct Listed {
     std::string path;
@@ -37,13 +47,23 @@ struct Listed {
     DosStamp stamp;
 };
 
+// The DOS fields of every member of a ZIP or CAB, read once.
+std::vector<DosStamp> stamptable(archive* a, const View& bytes) {
+    switch (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) {
+        case ARCHIVE_FORMAT_ZIP: return zipstamps(bytes);
+        case ARCHIVE_FORMAT_CAB: return cabstamps(bytes);
+        default: return {};
+    }
+}
+
 // The DOS fields of the member the library has just read, where its
 // format keeps them.
-DosStamp stampof(archive* a, const View& bytes, const std::vector<DosStamp>& zip, size_t index) {
+DosStamp stampof(archive* a, const View& bytes, const std::vector<DosStamp>& table, size_t index) {
     switch (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) {
-        case ARCHIVE_FORMAT_ZIP: return index < zip.size() ? zip[index] : DosStamp{};
+        case ARCHIVE_FORMAT_ZIP: return index < table.size() ? table[index] : DosStamp{};
         case ARCHIVE_FORMAT_LHA: return lzhstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
         case ARCHIVE_FORMAT_RAR: return rarstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
+        case ARCHIVE_FORMAT_CAB: return index < table.size() ? table[index] : DosStamp{};
         default: return {};
     }
 }
@@ -71,21 +91,22 @@ std::string listmembers(const View& bytes, std::vector<Listed>& members) {
     archive_read_support_format_zip_seekable(a.get());
     archive_read_support_format_lha(a.get());
     archive_read_support_format_rar(a.get());
+    archive_read_support_format_rar5(a.get());
+    archive_read_support_format_7zip(a.get());
+    archive_read_support_format_cab(a.get());
     archive_read_set_options(a.get(), kNames);
     if (openview(a.get(), source) != ARCHIVE_OK) {
-        return "damaged archive (" + libraryfault(a.get()) + ")";
+        return unread(bytes, libraryfault(a.get()));
     }
-    std::vector<DosStamp> zip;
+    std::vector<DosStamp> table;   // of a ZIP or CAB, whose members the library lists in its order
     archive_entry* entry;
     int status;
     while ((status = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
         if (archive_entry_is_encrypted(entry)) return "encrypted archive";
-        if (members.empty() && (archive_format(a.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP) {
-            zip = zipstamps(bytes);
-        }
-        members.push_back(listed(entry, stampof(a.get(), bytes, zip, members.size())));
+        if (members.empty()) table = stamptable(a.get(), bytes);
+        members.push_back(listed(entry, stampof(a.get(), bytes, table, members.size())));
     }
-    return status == ARCHIVE_EOF ? "" : "damaged archive (" + libraryfault(a.get()) + ")";
+    return status == ARCHIVE_EOF ? "" : unread(bytes, libraryfault(a.get()));
 }
 
 // The base name of a member's path, after its folders.

@@ -1,4 +1,4 @@
-// mkcat index of ZIP, LZH and RAR archives through libarchive: members
+// mkcat index of ZIP, LZH, RAR, 7-Zip and CAB archives through libarchive: members
 // with their base names, uncompressed sizes and dates, whatever the time
 // zone, and damaged or encrypted archives listed as plain files.
 #include "testsupport/indexfixture.h"
@@ -164,6 +164,53 @@ TEST_F(MkcatArchive, LzhHeadersOfLevelsZeroAndOneKeepTheirDosFieldsOverAUnixTime
         EXPECT_EQ(members, line("OLD.TXT", packeddate(1985, 5, 5), packedtime(10, 20, 30), 3, 0x8000, 0) +
                                line("GAP.TXT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 3, 0x8000, 0) +
                                line("NOON.TXT", packeddate(1995, 6, 15), packedtime(12, 0, 0), 4, 0x8000, 0));
+    }
+}
+
+// RAR 5 (written byte by byte), 7-Zip (by 7zz) and CAB (by gcab) archives:
+// RAR 5 and 7-Zip store UTC times, shown in local time; CAB stores DOS
+// fields, kept as stored. A RAR 5 archive that cannot be read says so.
+TEST_F(MkcatArchive, Rar5SevenZipAndCabArchivesListTheirMembersInEveryZone) {
+    SKIP_WITHOUT_TOOL("7zz", "7zip");
+    SKIP_WITHOUT_TOOL("gcab", "gcab");
+    uint32_t noon = 803217600;   // 1995-06-15 12:00:00 UTC
+    std::string rar5 = rar5start() + rar5member("DOCS/READ.ME", "read me", noon) +
+                       rar5member("GAME.EXE", "game", noon + 3600) + rar5end();
+    std::string broken = rar5;
+    broken[8] ^= 1;   // the CRC of the main header
+    hostfile("FLOPPY/SHARE.RAR", rar5, "1996-01-01 00:00:00");
+    hostfile("FLOPPY/BROKEN.RAR", broken, "1996-01-01 00:00:00");
+    hostfile("SRC/DOCS/README.TXT", "hello\n", "1996-07-08 09:10:12");
+    hostfile("SRC/GAME.EXE", "game\n", "1996-07-08 09:10:12");
+    hostfile("SRC/GAP.TXT", "gap\n", "1994-03-27 02:30:10");   // gcab writes it as DOS fields of UTC
+    Run made = shell("cd '" + path("SRC") + "' && 7zz a -bd -bso0 ../FLOPPY/TOOLS.7Z DOCS/README.TXT GAME.EXE && " +
+                     "gcab -c ../FLOPPY/SETUP.CAB DOCS/README.TXT GAP.TXT && touch -d '1996-01-01 00:00:00' " +
+                     "../FLOPPY/TOOLS.7Z ../FLOPPY/SETUP.CAB");
+    ASSERT_EQ(made.status, 0) << made.errors;
+    for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
+        SCOPED_TRACE(tz);
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = index(tz);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(withoutdisksize(r.errors),
+                  "mkcat: FLOPPY: \\BROKEN.RAR: RAR 5 archive not read (Header CRC error), listed as a plain file\n"
+                  "FLOPPY: FLOPPY, 4 files, 0 subdirectories\n");
+        load("C:\\OUT.DIR");
+        bool berlin = std::string(tz) == kBerlin;
+        uint16_t day = berlin ? packeddate(1996, 1, 1) : packeddate(1995, 12, 31),
+                 hour = packedtime(berlin ? 1 : 19, 0, 0);
+        uint16_t july = packeddate(1996, 7, 8), morning = packedtime(berlin ? 11 : 5, 10, 12);
+        int noonhour = berlin ? 14 : 8;
+        EXPECT_EQ(files(),
+                  line("BROKEN.RAR", day, hour, broken.size(), 0, 0) +
+                      line("SETUP.CAB", day, hour, std::filesystem::file_size(path("FLOPPY/SETUP.CAB")), 0, 0) +
+                      line("README.TXT", july, packedtime(9, 10, 12), 6, 0x8000, 1) +
+                      line("GAP.TXT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 4, 0x8000, 1) +
+                      line("SHARE.RAR", day, hour, rar5.size(), 0, 0) +
+                      line("READ.ME", packeddate(1995, 6, 15), packedtime(noonhour, 0, 0), 7, 0x8000, 4) +
+                      line("GAME.EXE", packeddate(1995, 6, 15), packedtime(noonhour + 1, 0, 0), 4, 0x8000, 4) +
+                      line("TOOLS.7Z", day, hour, std::filesystem::file_size(path("FLOPPY/TOOLS.7Z")), 0, 0) +
+                      line("README.TXT", july, morning, 6, 0x8000, 7) + line("GAME.EXE", july, morning, 5, 0x8000, 7));
     }
 }
 

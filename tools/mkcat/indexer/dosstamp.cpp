@@ -68,6 +68,22 @@ std::vector<DosStamp> zipstamps(const View& zip) {
     return stamps;
 }
 
+std::vector<DosStamp> cabstamps(const View& cab) {
+    constexpr size_t kHeader = 36, kFileEntry = 16, kMostName = 256;
+    std::string h = some(cab, 0, kHeader);
+    if (h.size() < kHeader || h.compare(0, 4, "MSCF") != 0) return {};
+    uint64_t at = le32(h, 16);
+    std::vector<DosStamp> stamps;
+    for (uint16_t n = le16(h, 28); n > 0; --n) {
+        std::string f = some(cab, at, kFileEntry + kMostName);
+        size_t end = f.find('\0', kFileEntry);
+        if (f.size() < kFileEntry || end == std::string::npos) return {};
+        stamps.push_back(DosStamp{true, le16(f, 10), le16(f, 12)});
+        at += end + 1;
+    }
+    return stamps;
+}
+
 DosStamp lzhstamp(const View& lzh, uint64_t at) {
     std::string h = some(lzh, at, 21);
     if (h.size() < 21 || h[2] != '-' || h[6] != '-' || (h[20] != 0 && h[20] != 1)) return {};

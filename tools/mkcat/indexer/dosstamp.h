@@ -23,6 +23,10 @@ struct DosStamp {
 // central directory cannot be found.
 std::vector<DosStamp> zipstamps(const View& zip);
 
+// The stamps of a CAB's file entries, in their order (the order the
+// library lists them in). Empty when the header cannot be read.
+std::vector<DosStamp> cabstamps(const View& cab);
+
 // The stamp of the LZH header at `at` when it is of level 0 or 1, which
 // store the DOS fields (a UNIX time that a level-0 or level-1 header may
 // carry in an extension is not what DOS shows); none for another level.

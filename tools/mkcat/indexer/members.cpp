@@ -12,7 +12,7 @@ namespace mkcat {
 
 namespace {
 
-constexpr const char* kLibraryExtensions[] = {"ZIP", "LZH", "LHA", "RAR"};
+constexpr const char* kLibraryExtensions[] = {"ZIP", "LZH", "LHA", "RAR", "7Z", "CAB"};
 
 bool bylibrary(const Entry& e) {
     for (const char* ext : kLibraryExtensions) {

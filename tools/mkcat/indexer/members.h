@@ -9,7 +9,8 @@
 namespace mkcat {
 
 // A file whose members the indexer lists, by its extension: .ARC, .ZIP,
-// .LZH, .LHA and .RAR. Disk images inside a disk are plain files.
+// .LZH, .LHA, .RAR, .7Z and .CAB. Disk images inside a disk are plain
+// files.
 bool isarchive(const Entry& e);
 
 // Reads the members of an archive through its view; a damaged or
