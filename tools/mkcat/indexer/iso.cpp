@@ -142,8 +142,18 @@ Entry cdfile(Medium& m, archive* a, const View& cd, archive_entry* entry, const 
     return e;
 }
 
+// A hard link to a file read before it: that file's size, date and time,
+// and its members where this name is an archive's too (the library gives
+// the link without data).
+Entry linkedfile(const Entry& target, const std::string& name) {
+    Entry e = target;
+    if (!splitname(dosname(name, NameUse::file).text, e) || !isarchive(e)) e.members.clear();
+    return e;
+}
+
 // Every entry of the CD into `root`.
 void gather(Medium& m, archive* a, const View& cd, Node& root) {
+    std::map<std::string, const Entry*> files;   // by the library's path, for hard links to them
     archive_entry* entry;
     int status;
     while ((status = archive_read_next_header(a, &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
@@ -157,7 +167,12 @@ void gather(Medium& m, archive* a, const View& cd, Node& root) {
         if (type == AE_IFDIR) {
             subfolder(*at, parts.back());
         } else if (type == AE_IFREG) {
-            at->children[parts.back()].file = cdfile(m, a, cd, entry, parts.back(), where);
+            const char* link = archive_entry_hardlink(entry);
+            auto target = files.find(link != nullptr ? link : "");
+            Entry& file = at->children[parts.back()].file;
+            file = target != files.end() ? linkedfile(*target->second, parts.back())
+                                         : cdfile(m, a, cd, entry, parts.back(), where);
+            files[archive_entry_pathname(entry)] = &file;
         } else {
             m.warnings.push_back(where + ": not a file or directory, left out");
         }
