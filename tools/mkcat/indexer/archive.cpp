@@ -60,7 +60,9 @@ std::vector<DosStamp> stamptable(archive* a, const View& bytes) {
 // format keeps them.
 DosStamp stampof(archive* a, const View& bytes, const std::vector<DosStamp>& table, size_t index) {
     switch (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) {
-        case ARCHIVE_FORMAT_ZIP: return index < table.size() ? table[index] : DosStamp{};
+        case ARCHIVE_FORMAT_ZIP:
+            if (index < table.size()) return table[index];
+            return ziplocalstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
         case ARCHIVE_FORMAT_LHA: return lzhstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
         case ARCHIVE_FORMAT_RAR: return rarstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
         case ARCHIVE_FORMAT_CAB: return index < table.size() ? table[index] : DosStamp{};
@@ -83,30 +85,82 @@ Listed listed(archive_entry* entry, DosStamp stamp) {
                   static_cast<uint64_t>(size < 0 ? 0 : size), archive_entry_mtime(entry), stamp};
 }
 
-// The members in archive order; "" or what keeps the archive from being
-// listed.
-std::string listmembers(const View& bytes, std::vector<Listed>& members) {
+// How an archive is read: in every format, a ZIP by its central
+// directory; or as a ZIP from its local headers alone, each member's size
+// counted from its data, which such a ZIP's headers may not hold.
+enum class Pass { whole, localheaders };
+
+void supportformats(archive* a, Pass pass) {
+    if (pass == Pass::localheaders) {
+        archive_read_support_format_zip_streamable(a);
+        return;
+    }
+    archive_read_support_format_zip_seekable(a);
+    archive_read_support_format_lha(a);
+    archive_read_support_format_rar(a);
+    archive_read_support_format_rar5(a);
+    archive_read_support_format_7zip(a);
+    archive_read_support_format_cab(a);
+}
+
+// The bytes of the member being read, counted as far as they can be read;
+// false when they end in damage.
+bool countdata(archive* a, uint64_t& total) {
+    char block[65536];
+    total = 0;
+    la_ssize_t n;
+    while ((n = archive_read_data(a, block, sizeof block)) > 0) total += static_cast<uint64_t>(n);
+    return n == 0;
+}
+
+// The members in archive order, as far as they could be read; "" or what
+// kept the archive from being read to its end. An encrypted archive keeps
+// none.
+std::string listmembers(const View& bytes, std::vector<Listed>& members, Pass pass) {
     ViewSource source{bytes, 0, {}};
     ArchiveReader a = newreader();
-    archive_read_support_format_zip_seekable(a.get());
-    archive_read_support_format_lha(a.get());
-    archive_read_support_format_rar(a.get());
-    archive_read_support_format_rar5(a.get());
-    archive_read_support_format_7zip(a.get());
-    archive_read_support_format_cab(a.get());
+    supportformats(a.get(), pass);
     archive_read_set_options(a.get(), kNames);
-    if (openview(a.get(), source) != ARCHIVE_OK) {
-        return unread(bytes, libraryfault(a.get()));
-    }
+    if (openview(a.get(), source) != ARCHIVE_OK) return unread(bytes, libraryfault(a.get()));
     std::vector<DosStamp> table;   // of a ZIP or CAB, whose members the library lists in its order
     archive_entry* entry;
     int status;
     while ((status = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
-        if (archive_entry_is_encrypted(entry)) return "encrypted archive";
+        if (archive_entry_is_encrypted(entry)) {
+            members.clear();
+            return "encrypted archive";
+        }
         if (members.empty()) table = stamptable(a.get(), bytes);
         members.push_back(listed(entry, stampof(a.get(), bytes, table, members.size())));
+        if (pass == Pass::localheaders && !countdata(a.get(), members.back().size)) {
+            members.pop_back();   // its size is not known
+            return unread(bytes, libraryfault(a.get()));
+        }
     }
     return status == ARCHIVE_EOF ? "" : unread(bytes, libraryfault(a.get()));
+}
+
+// Lists what can be read of the archive: up to where it is damaged, with a
+// warning; a ZIP without its central directory (cut before it, or written
+// as a stream) from its local headers, with a warning that says so. ""
+// when members were listed, else why none could be.
+std::string listreadable(const View& bytes, std::vector<Listed>& listing, const std::string& where,
+                         std::vector<std::string>& warnings) {
+    std::string fault = listmembers(bytes, listing, Pass::whole);
+    if (fault.empty() || fault == "encrypted archive") return fault;
+    char start[4];
+    bool zip = bytes.read(0, start, 4) == 4 && std::memcmp(start, "PK\3\4", 4) == 0;
+    if (listing.empty() && zip) {
+        std::string damage = listmembers(bytes, listing, Pass::localheaders);
+        if (listing.empty() || damage == "encrypted archive") return damage == "encrypted archive" ? damage : fault;
+        warnings.push_back(where + ": no central directory, " + counted(listing.size(), "member", "members") +
+                           " listed from the local headers" + (damage.empty() ? "" : " (then " + damage + ")"));
+        return "";
+    }
+    if (listing.empty()) return fault;
+    warnings.push_back(where + ": " + fault + ", the " + counted(listing.size(), "member", "members") +
+                       " before the damage listed");
+    return "";
 }
 
 // The base name of a member's path, after its folders.
@@ -131,7 +185,7 @@ bool readlibrary(const View& bytes, Entry& e, const std::string& where, std::vec
                  std::string& fault) {
     Utf8Names names;
     std::vector<Listed> listing;
-    fault = listmembers(bytes, listing);
+    fault = listreadable(bytes, listing, where, warnings);
     if (!fault.empty()) return false;
     std::vector<Entry> members;
     std::set<std::string> taken;   // two members of one name are told apart as a folder's files are

@@ -247,19 +247,21 @@ TEST_F(MkcatArchive, DamagedAndEncryptedArchivesAndImagesInsideADiskArePlainFile
     Run r = mkcat("index OUT.DIR FLOPPY DISK.IMG");
     ASSERT_EQ(r.status, 0) << r.errors;
     auto warned = [](const std::string& source, const std::vector<std::string>& names) {
+        // What was read before the damage stays listed.
         const std::pair<const char*, const char*> why[] = {
-            {"CRC.LZH", "damaged archive (LHa header CRC error)"},
-            {"CUT.LZH", "damaged archive (Truncated input file (needed 3 bytes, only 1 available))"},
-            {"CUT.ZIP", "damaged archive (Unrecognized archive format)"},
-            {"EMPTY.ZIP", "damaged archive (Unrecognized archive format)"},
-            {"ENC.ZIP", "encrypted archive"},
-            {"LOCAL.ZIP", "damaged archive (Damaged Zip archive)"},
+            {"CRC.LZH", "damaged archive (LHa header CRC error), listed as a plain file"},
+            {"CUT.LZH",
+             "damaged archive (Truncated input file (needed 3 bytes, only 1 available)), the 1 member before the "
+             "damage listed"},
+            {"CUT.ZIP", "no central directory, 1 member listed from the local headers"},
+            {"EMPTY.ZIP", "damaged archive (Unrecognized archive format), listed as a plain file"},
+            {"ENC.ZIP", "encrypted archive, listed as a plain file"},
+            {"LOCAL.ZIP", "damaged archive (Damaged Zip archive), listed as a plain file"},
         };
         std::string out;
         for (const std::string& name : names) {
             for (const auto& [file, text] : why) {
-                if (name == file)
-                    out += "mkcat: " + source + ": \\" + name + ": " + text + ", listed as a plain file\n";
+                if (name == file) out += "mkcat: " + source + ": \\" + name + ": " + text + "\n";
             }
         }
         return out;
@@ -271,8 +273,52 @@ TEST_F(MkcatArchive, DamagedAndEncryptedArchivesAndImagesInsideADiskArePlainFile
                   warned("DISK.IMG", {"ENC.ZIP", "CUT.ZIP", "EMPTY.ZIP", "CRC.LZH", "CUT.LZH", "LOCAL.ZIP"}) +
                   "DISK.IMG: INNER, 10 files, 0 subdirectories\n");
     load("C:\\OUT.DIR");
-    EXPECT_EQ(catalogue.nf, 22);   // two of GOOD.ZIP, A.TXT its only member, and the others
-    EXPECT_EQ(members(), "GOOD.ZIP: A.TXT\nGOOD.ZIP: A.TXT\n");
+    EXPECT_EQ(catalogue.nf, 26);   // A.TXT of GOOD.ZIP, CUT.ZIP and CUT.LZH twice, and the files
+    EXPECT_EQ(members(),
+              "CUT.LZH: A.TXT\nCUT.ZIP: A.TXT\nGOOD.ZIP: A.TXT\nCUT.ZIP: A.TXT\nCUT.LZH: A.TXT\nGOOD.ZIP: A.TXT\n");
+}
+
+// An LZH whose third header is damaged lists the two before it; a ZIP
+// written as a stream and cut in its central directory lists what its
+// local headers give, with the sizes its data gives and the DOS fields as
+// stored, in every zone; one cut right before its central directory loses
+// its last member too (the library looks 24 bytes past the member's data).
+TEST_F(MkcatArchive, DamagedArchivesKeepTheMembersReadBeforeTheDamage) {
+    std::string third = lzh0member("THREE.TXT", "3", packeddate(1991, 1, 1), 0);
+    third[1] ^= 1;   // its header sum
+    std::string lzh = lzh0member("ONE.TXT", "1", packeddate(1991, 1, 1), 0) +
+                      lzh0member("TWO.TXT", "22", packeddate(1994, 3, 27), packedtime(2, 30, 10)) + third + lzhend();
+    hostfile("FLOPPY/BROKEN.LZH", lzh, "1996-01-01 00:00:00");
+    zip("FLOPPY/STREAM.ZIP",
+        "[(I('GAP.TXT', (1994, 3, 27, 2, 30, 10)), b'x' * 1000), (I('SUB/B.TXT', (1990, 1, 2, 3, 4, 6)), b'b')]");
+    std::string whole = bytes("FLOPPY/STREAM.ZIP");
+    size_t central = whole.find("PK\1\2");
+    hostfile("FLOPPY/STREAM.ZIP", whole.substr(0, central + 30), "1996-01-01 00:00:00");
+    hostfile("FLOPPY/SHORT.ZIP", whole.substr(0, central), "1996-01-01 00:00:00");
+    for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
+        SCOPED_TRACE(tz);
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = index(tz);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(withoutdisksize(r.errors),
+                  "mkcat: FLOPPY: \\BROKEN.LZH: damaged archive (LHa header sum error), the 2 members before the "
+                  "damage listed\n"
+                  "mkcat: FLOPPY: \\SHORT.ZIP: no central directory, 1 member listed from the local headers (then "
+                  "damaged archive (Truncated ZIP end-of-file record))\n"
+                  "mkcat: FLOPPY: \\STREAM.ZIP: no central directory, 2 members listed from the local headers\n"
+                  "FLOPPY: FLOPPY, 3 files, 0 subdirectories\n");
+        load("C:\\OUT.DIR");
+        std::string gap = line("GAP.TXT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 1000, 0x8000, 3);
+        uint16_t day = std::string(tz) == kBerlin ? packeddate(1996, 1, 1) : packeddate(1995, 12, 31);
+        uint16_t hour = packedtime(std::string(tz) == kBerlin ? 1 : 19, 0, 0);
+        EXPECT_EQ(files(), line("BROKEN.LZH", day, hour, lzh.size(), 0, 0) +
+                               line("ONE.TXT", packeddate(1991, 1, 1), 0, 1, 0x8000, 0) +
+                               line("TWO.TXT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 2, 0x8000, 0) +
+                               line("SHORT.ZIP", day, hour, central, 0, 0) + gap +
+                               line("STREAM.ZIP", day, hour, central + 30, 0, 0) +
+                               line("GAP.TXT", packeddate(1994, 3, 27), packedtime(2, 30, 10), 1000, 0x8000, 5) +
+                               line("B.TXT", packeddate(1990, 1, 2), packedtime(3, 4, 6), 1, 0x8000, 5));
+    }
 }
 
 }   // namespace

@@ -68,6 +68,14 @@ std::vector<DosStamp> zipstamps(const View& zip) {
     return stamps;
 }
 
+DosStamp ziplocalstamp(const View& zip, uint64_t at) {
+    constexpr size_t kLocalHeader = 30;
+    std::string h = some(zip, at, kLocalHeader);
+    if (h.size() < kLocalHeader || h.compare(0, 4, "PK\3\4") != 0) return {};
+    uint16_t name = le16(h, 26), extra = le16(h, 28);
+    return DosStamp{!utcextra(some(zip, at + kLocalHeader + name, extra)), le16(h, 12), le16(h, 10)};
+}
+
 std::vector<DosStamp> cabstamps(const View& cab) {
     constexpr size_t kHeader = 36, kFileEntry = 16, kMostName = 256;
     std::string h = some(cab, 0, kHeader);

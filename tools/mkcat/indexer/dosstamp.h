@@ -23,6 +23,10 @@ struct DosStamp {
 // central directory cannot be found.
 std::vector<DosStamp> zipstamps(const View& zip);
 
+// The stamp of the ZIP local header at `at` (a ZIP read without its
+// central directory); none for a member with a UTC time.
+DosStamp ziplocalstamp(const View& zip, uint64_t at);
+
 // The stamps of a CAB's file entries, in their order (the order the
 // library lists them in). Empty when the header cannot be read.
 std::vector<DosStamp> cabstamps(const View& cab);
