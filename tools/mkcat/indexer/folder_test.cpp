@@ -1,5 +1,8 @@
 // mkcat index of a host folder whose archives are far larger than what
 // they hold: each read through a view of its file, in bounded memory.
+#include "catalogue/catalogue.h"
+#include "dos/memory.h"
+#include "state/configuration.h"
 #include "testsupport/archivebytes.h"
 #include "testsupport/indexfixture.h"
 
@@ -32,6 +35,31 @@ TEST_F(MkcatFolder, ASparseArchiveOfGigabytesIsAPlainFileAndTheFolderIsCatalogue
                                               line("BIG.ZIP", packeddate(1990, 1, 2), 0, uint64_t{3} << 30, 0, 0) +
                                               line("REAL.ZIP", packeddate(1990, 1, 2), 0, zip.size(), 0, 0) +
                                               line("A.TXT", packeddate(1990, 1, 1), 0, 1, 0x8000, 1));
+}
+
+// A ZIP of more members than a catalogue holds is catalogued up to the
+// limit, with the members that fit, and the warning counts the rest.
+TEST_F(MkcatFolder, AnArchivePastTheCatalogueLimitKeepsTheMembersThatFit) {
+    std::vector<ZipMember> members;
+    for (int n = 0; n < 65535; ++n)
+        members.push_back({"F" + std::to_string(n) + ".TXT", "", packeddate(1990, 1, 1), 0});
+    hostfile("SHELF/A.TXT", "a", "1990-01-02 00:00:00");
+    hostfile("SHELF/WIDE.ZIP", zipstored(members), "1990-01-02 00:00:00");
+    hostfile("SHELF/Z.TXT", "z", "1990-01-02 00:00:00");
+    Run r = mkcat("index OUT.DIR SHELF");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    if (r.errors.rfind("mkcat: SHELF: disk of ", 0) == 0) r.errors.erase(0, r.errors.find('\n') + 1);
+    EXPECT_EQ(r.errors,
+              "mkcat: SHELF: a catalogue holds 65534 files and members: \\WIDE.ZIP listed with 65532 of its 65535 "
+              "members, and 1 more file left out\n"
+              "SHELF: SHELF, 2 files, 0 subdirectories\n");
+    core_setbudget(uint64_t{1} << 30);   // room for a full catalogue
+    dropcat();
+    conf.maxnf = 65534;
+    ASSERT_EQ(alloccat(), 0);
+    load("C:\\OUT.DIR");
+    EXPECT_EQ(catalogue.nf, 65534);
+    EXPECT_EQ(std::string(catalogue.files[catalogue.nf - 1].name), "F65531");
 }
 
 }   // namespace
