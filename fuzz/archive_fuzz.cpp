@@ -1,6 +1,6 @@
-// The archive listing of mkcat index on arbitrary bytes, as a ZIP, LZH or
-// RAR file (the library tells them by their contents): members or a
-// warning that the archive is damaged or encrypted.
+// The archive listing of mkcat index on arbitrary bytes, as a ZIP, LZH,
+// RAR, 7-Zip or CAB file (the library tells them by their contents):
+// members, or a warning that the archive is damaged or encrypted.
 #include <cstdint>
 #include <string_view>
 

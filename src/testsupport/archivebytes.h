@@ -109,7 +109,7 @@ inline std::string rarmember(const std::string& path, const std::string& data, u
 // CRC-32 of the data) followed by its data, and the end header.
 inline std::string rar5number(uint64_t v) {
     std::string out;
-    for (; v >= 0x80; v >>= 7) out += static_cast<char>(v & 0x7f | 0x80);
+    for (; v >= 0x80; v >>= 7) out += static_cast<char>((v & 0x7f) | 0x80);
     return out + static_cast<char>(v);
 }
 inline std::string rar5block(uint64_t type, uint64_t flags, const std::string& fields) {

@@ -132,12 +132,12 @@ TEST_F(MkcatArchive, LzhOfLevelsZeroAndTwoAndRarListTheirMembers) {
         // The host files' and the UTC times in the zone, the DOS fields as stored.
         bool berlin = std::string(tz) == kBerlin;
         uint16_t day = berlin ? packeddate(1996, 1, 1) : packeddate(1995, 12, 31);
-        uint16_t hour = packedtime(berlin ? 1 : 19, 0, 0), noon = packedtime(berlin ? 14 : 8, 0, 0);
+        uint16_t hour = packedtime(berlin ? 1 : 19, 0, 0), local = packedtime(berlin ? 14 : 8, 0, 0);
         EXPECT_EQ(files(), line("MORE.LHA", day, hour, lha.size(), 0, 0) +
-                               line("ONE.TXT", packeddate(1995, 6, 15), noon, 1, 0x8000, 0) +
+                               line("ONE.TXT", packeddate(1995, 6, 15), local, 1, 0x8000, 0) +
                                line("TOOLS.LZH", day, hour, lzh.size(), 0, 0) +
                                line("LEVEL0.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 7, 0x8000, 2) +
-                               line("LEVEL2.DAT", packeddate(1995, 6, 15), noon, 9, 0x8000, 2) +
+                               line("LEVEL2.DAT", packeddate(1995, 6, 15), local, 9, 0x8000, 2) +
                                line("CAF\x90.TXT", packeddate(1991, 2, 3), packedtime(4, 5, 6), 0, 0x8000, 2) +
                                line("UTILS.RAR", day, hour, rar.size(), 0, 0) +
                                line("LIST.COM", packeddate(1994, 3, 27), packedtime(2, 30, 10), 4, 0x8000, 6));
