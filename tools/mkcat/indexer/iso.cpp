@@ -22,6 +22,7 @@
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
 #include "mkcat/indexer/members.h"
+#include "mkcat/indexer/rockridge.h"
 #include "mkcat/indexer/view.h"
 #include "mkcat/language/description.h"
 
@@ -211,6 +212,7 @@ void takefolder(Medium& m, Node& node, const std::string& path, const std::strin
 Medium readiso(const View& cd) {
     Medium m;
     settotals(m, cd.size, 0);
+    checkcontinuations(cd);
     Utf8Names names;
     ViewSource source{cd, 0, {}};
     ArchiveReader a = newreader();

@@ -126,6 +126,33 @@ TEST_F(MkcatIso, HardLinksAreListedWithTheFileTheyName) {
                   line("CHESS.EXE", packeddate(1990, 1, 2), 0, 5, 0x8000, 5));
 }
 
+// A Rock Ridge continuation area that names itself as the next one (the
+// library would follow it without end) is refused, naming its sector, in
+// bounded memory; an image whose areas end is read.
+TEST_F(MkcatIso, ContinuationAreasThatLoopAreRefused) {
+    hostfile("CD/" + std::string(200, 'L') + ".TXT", "long", "1995-06-15 12:00:00");
+    cd("GOOD.ISO", "-R -V AREAS");
+    std::string img = bytes("GOOD.ISO");
+    size_t ce = img.find(std::string("CE\x1c\x01", 4));
+    ASSERT_NE(ce, std::string::npos) << "no continuation area";
+    uint32_t sector = static_cast<uint8_t>(img[ce + 4]) | static_cast<uint8_t>(img[ce + 5]) << 8;
+    size_t area = sector * 2048 + (static_cast<uint8_t>(img[ce + 12]) | static_cast<uint8_t>(img[ce + 13]) << 8);
+    auto both = [](uint32_t v) {
+        std::string little = le32(v), big(little.rbegin(), little.rend());
+        return little + big;
+    };
+    img.replace(area, 28,
+                std::string("CE\x1c\x01", 4) + both(sector) + both(static_cast<uint32_t>(area % 2048)) + both(28));
+    putbytes("LOOP.ISO", img);
+    Run r = measured("index OUT.DIR GOOD.ISO LOOP.ISO");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors,
+              "GOOD.ISO: AREAS, 1 file, 0 subdirectories\n"
+              "mkcat: LOOP.ISO: damaged CD image: Rock Ridge continuation areas run in a loop at sector " +
+                  std::to_string(sector) + "\n");
+    EXPECT_LT(r.peak_kib, 100 * 1024);
+}
+
 // A Joliet label holds UTF-16: a character outside the BMP, written as a
 // surrogate pair, is one character; a lone surrogate is the replacement
 // character.
