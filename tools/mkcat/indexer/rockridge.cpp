@@ -6,6 +6,7 @@
 // where the entries go on.
 #include "mkcat/indexer/rockridge.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -58,22 +59,17 @@ void follow(Walk& w, std::string entries) {
             throw Error("damaged CD image: Rock Ridge continuation areas run in a loop at sector " +
                         std::to_string(next.at / kSector));
         }
-        if (!fresh) return;   // followed from there before
-        entries = some(w.cd, next.at, next.size);
+        if (!fresh) return;                                            // followed from there before
+        entries = some(w.cd, next.at, std::min(next.size, kSector));   // an area lies in one sector
     }
 }
 
-// The records of one directory: their continuation areas followed, the
-// subdirectories into `subdirs`.
-void walkdirectory(Walk& w, const Extent& dir, std::vector<Extent>& subdirs) {
-    std::string d = some(w.cd, dir.at, dir.size);
+// The records of one sector of a directory: their continuation areas
+// followed, the subdirectories into `subdirs`.
+void walksector(Walk& w, const std::string& d, std::vector<Extent>& subdirs) {
     for (size_t at = 0; at < d.size();) {
         size_t length = static_cast<uint8_t>(d[at]);
-        if (length == 0) {
-            at = (at / kSector + 1) * kSector;   // records do not cross a sector
-            continue;
-        }
-        if (length < kRecordMin || at + length > d.size()) return;
+        if (length < kRecordMin || at + length > d.size()) return;   // 0 ends the sector's records
         std::string r = d.substr(at, length);
         size_t name = static_cast<uint8_t>(r[32]), entries = 33 + name + (name % 2 == 0 ? 1 : 0);
         bool self = name == 1 && (r[33] == 0 || r[33] == 1);
@@ -87,7 +83,7 @@ void walkdirectory(Walk& w, const Extent& dir, std::vector<Extent>& subdirs) {
 
 void checkcontinuations(const View& cd) {
     Walk w{cd, {}, 0};
-    std::set<uint64_t> walked;   // directories, each walked once
+    std::set<uint64_t> walked;   // sectors of directories, each walked once
     std::vector<Extent> pending;
     for (uint64_t at = kFirstDescriptor * kSector;; at += kSector) {
         std::string d = some(cd, at, kSector);
@@ -97,7 +93,9 @@ void checkcontinuations(const View& cd) {
     while (!pending.empty()) {
         Extent dir = pending.back();
         pending.pop_back();
-        if (walked.insert(dir.at).second) walkdirectory(w, dir, pending);
+        for (uint64_t at = dir.at; at < dir.at + dir.size && at < cd.size && walked.insert(at).second; at += kSector) {
+            walksector(w, some(cd, at, kSector), pending);
+        }
     }
 }
 

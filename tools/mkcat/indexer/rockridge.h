@@ -7,7 +7,7 @@
 
 namespace mkcat {
 
-// Walks every directory of the image's volume descriptors (each directory
+// Walks every directory of the image's volume descriptors (each sector
 // once) and follows the continuation areas (CE entries of the System Use
 // Sharing Protocol) of each record. Throws Error when a chain comes back
 // to an area it passed. Time and memory follow the image's directories.
