@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "mkcat/indexer/littleendian.h"
@@ -36,31 +37,36 @@ bool utcextra(std::string_view extra) {
     return false;
 }
 
-// The end-of-central-directory record: where the directory starts and how
+// The central directory, as its end record places it (read at once: it
+// is the archive's table of members, no larger than the file), and how
 // many entries it has.
-bool endrecord(const View& zip, uint64_t& start, uint64_t& entries) {
+bool centraldirectory(const View& zip, std::string& directory, uint64_t& entries) {
     uint64_t from = zip.size > kEndRecord + kMostComment ? zip.size - kEndRecord - kMostComment : 0;
     std::string tail = some(zip, from, static_cast<size_t>(zip.size - from));
     size_t at = tail.rfind("PK\5\6");
     if (at == std::string::npos || at + kEndRecord > tail.size()) return false;
     entries = le16(tail, at + 10);
-    start = le32(tail, at + 16);
+    uint64_t start = le32(tail, at + 16), size = le32(tail, at + 12);
+    if (start > zip.size || size > zip.size - start) return false;
+    directory = some(zip, start, static_cast<size_t>(size));
     return true;
 }
 
 }   // namespace
 
 std::vector<DosStamp> zipstamps(const View& zip) {
-    uint64_t at = 0, entries = 0;
-    if (!endrecord(zip, at, entries)) return {};
+    std::string d;
+    uint64_t entries = 0;
+    if (!centraldirectory(zip, d, entries)) return {};
     std::vector<std::pair<uint32_t, DosStamp>> found;   // by local header offset
-    for (uint64_t i = 0; i < entries; ++i) {
-        std::string h = some(zip, at, kCentralHeader);
-        if (h.size() < kCentralHeader || h.compare(0, 4, "PK\1\2") != 0) return {};
-        uint16_t name = le16(h, 28), extra = le16(h, 30), comment = le16(h, 32);
-        DosStamp s{!utcextra(some(zip, at + kCentralHeader + name, extra)), le16(h, 14), le16(h, 12)};
-        found.emplace_back(le32(h, 42), s);
-        at += kCentralHeader + name + extra + comment;
+    for (size_t at = 0; found.size() < entries;) {
+        if (at + kCentralHeader > d.size() || d.compare(at, 4, "PK\1\2") != 0) return {};
+        uint16_t name = le16(d, at + 28), extra = le16(d, at + 30), comment = le16(d, at + 32);
+        size_t next = at + kCentralHeader + name + extra + comment;
+        if (next > d.size()) return {};
+        std::string_view fields = std::string_view(d).substr(at + kCentralHeader + name, extra);
+        found.emplace_back(le32(d, at + 42), DosStamp{!utcextra(fields), le16(d, at + 14), le16(d, at + 12)});
+        at = next;
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<DosStamp> stamps;
