@@ -105,8 +105,9 @@ inline std::string rarmember(const std::string& path, const std::string& data, u
 // A RAR 5 archive of members stored as they are, written after the format's
 // published description: the signature, then blocks of a CRC-32, a size
 // and type in variable-length numbers (7 bits a byte, low first), flags
-// and fields; a main header, each file header (UTF-8 name, UNIX time,
-// CRC-32 of the data) followed by its data, and the end header.
+// and fields; a main header, each file header (written on Windows: DOS
+// attributes, a UTF-8 name, UNIX time, CRC-32 of the data) followed by its
+// data, and the end header.
 inline std::string rar5number(uint64_t v) {
     std::string out;
     for (; v >= 0x80; v >>= 7) out += static_cast<char>((v & 0x7f) | 0x80);
@@ -119,10 +120,10 @@ inline std::string rar5block(uint64_t type, uint64_t flags, const std::string& f
 }
 inline std::string rar5start() { return std::string("Rar!\x1a\x07\x01\x00", 8) + rar5block(1, 0, rar5number(0)); }
 inline std::string rar5member(const std::string& path, const std::string& data, uint32_t utc) {
-    constexpr uint64_t kHasData = 0x2, kHasTime = 0x2, kHasCrc = 0x4, kUnix = 1;
+    constexpr uint64_t kHasData = 0x2, kHasTime = 0x2, kHasCrc = 0x4, kWindows = 0, kArchiveBit = 0x20;
     std::string fields = rar5number(data.size()) + rar5number(kHasTime | kHasCrc) + rar5number(data.size()) +
-                         rar5number(0x20) + le32(utc) + le32(crc32(data)) + rar5number(0) + rar5number(kUnix) +
-                         rar5number(path.size()) + path;
+                         rar5number(kArchiveBit) + le32(utc) + le32(crc32(data)) + rar5number(0) +
+                         rar5number(kWindows) + rar5number(path.size()) + path;
     return rar5block(2, kHasData, fields) + data;
 }
 inline std::string rar5end() { return rar5block(5, 0, rar5number(0)); }
