@@ -29,6 +29,8 @@ namespace {
 // member says it is named in UTF-8.
 constexpr const char* kNames = "hdrcharset=CP437";
 
+constexpr const char* kEncrypted = "encrypted archive";
+
 // Why an archive was not listed: a RAR 5 archive (by its signature) that
 // the library cannot read is not taken for a damaged one.
 std::string unread(const View& bytes, const std::string& why) {
@@ -128,7 +130,7 @@ std::string listmembers(const View& bytes, std::vector<Listed>& members, Pass pa
     while ((status = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
         if (archive_entry_is_encrypted(entry)) {
             members.clear();
-            return "encrypted archive";
+            return kEncrypted;
         }
         if (members.empty()) table = stamptable(a.get(), bytes);
         members.push_back(listed(entry, stampof(a.get(), bytes, table, members.size())));
@@ -140,23 +142,32 @@ std::string listmembers(const View& bytes, std::vector<Listed>& members, Pass pa
     return status == ARCHIVE_EOF ? "" : unread(bytes, libraryfault(a.get()));
 }
 
+bool startsaszip(const View& bytes) {
+    char start[4];
+    return bytes.read(0, start, 4) == 4 && std::memcmp(start, "PK\3\4", 4) == 0;
+}
+
+// A ZIP whose central directory was not found, from its local headers: ""
+// with a warning that says so when they give members, else `fault`.
+std::string fromlocalheaders(const View& bytes, std::vector<Listed>& listing, const std::string& where,
+                             std::vector<std::string>& warnings, const std::string& fault) {
+    std::string damage = listmembers(bytes, listing, Pass::localheaders);
+    if (damage == kEncrypted) return damage;
+    if (listing.empty()) return fault;
+    warnings.push_back(where + ": no central directory, " + counted(listing.size(), "member", "members") +
+                       " listed from the local headers" + (damage.empty() ? "" : " (then " + damage + ")"));
+    return "";
+}
+
 // Lists what can be read of the archive: up to where it is damaged, with a
 // warning; a ZIP without its central directory (cut before it, or written
-// as a stream) from its local headers, with a warning that says so. ""
-// when members were listed, else why none could be.
+// as a stream) from its local headers. "" when members were listed, else
+// why none could be.
 std::string listreadable(const View& bytes, std::vector<Listed>& listing, const std::string& where,
                          std::vector<std::string>& warnings) {
     std::string fault = listmembers(bytes, listing, Pass::whole);
-    if (fault.empty() || fault == "encrypted archive") return fault;
-    char start[4];
-    bool zip = bytes.read(0, start, 4) == 4 && std::memcmp(start, "PK\3\4", 4) == 0;
-    if (listing.empty() && zip) {
-        std::string damage = listmembers(bytes, listing, Pass::localheaders);
-        if (listing.empty() || damage == "encrypted archive") return damage == "encrypted archive" ? damage : fault;
-        warnings.push_back(where + ": no central directory, " + counted(listing.size(), "member", "members") +
-                           " listed from the local headers" + (damage.empty() ? "" : " (then " + damage + ")"));
-        return "";
-    }
+    if (fault.empty() || fault == kEncrypted) return fault;
+    if (listing.empty() && startsaszip(bytes)) return fromlocalheaders(bytes, listing, where, warnings, fault);
     if (listing.empty()) return fault;
     warnings.push_back(where + ": " + fault + ", the " + counted(listing.size(), "member", "members") +
                        " before the damage listed");
