@@ -58,26 +58,36 @@ std::vector<DosStamp> stamptable(archive* a, const View& bytes) {
     }
 }
 
-// The DOS fields of the member the library has just read, where its
-// format keeps them.
-DosStamp stampof(archive* a, const View& bytes, const std::vector<DosStamp>& table, size_t index) {
-    switch (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) {
-        case ARCHIVE_FORMAT_ZIP:
-            if (index < table.size()) return table[index];
-            return ziplocalstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
-        case ARCHIVE_FORMAT_LHA: return lzhstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
-        case ARCHIVE_FORMAT_RAR: return rarstamp(bytes, static_cast<uint64_t>(archive_read_header_position(a)));
-        case ARCHIVE_FORMAT_CAB: return index < table.size() ? table[index] : DosStamp{};
-        default: return {};
-    }
-}
-
 // A symbolic link's size is its target's length, which the library gives
 // as the link and not as data.
 int64_t membersize(archive_entry* entry) {
     const char* link = archive_entry_symlink(entry);
     if (archive_entry_filetype(entry) == AE_IFLNK && link != nullptr) return static_cast<int64_t>(std::strlen(link));
     return archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+}
+
+// The stamp of a table for the member the library has just read, where the
+// table has one of its size (a table of 32-bit sizes holds FFFFFFFFh for
+// a larger one).
+DosStamp fromtable(archive_entry* entry, const std::vector<DosStamp>& table, size_t index) {
+    if (index >= table.size()) return {};
+    const DosStamp& s = table[index];
+    bool same = s.size == 0xffffffff || static_cast<uint64_t>(membersize(entry)) == s.size;
+    return same ? s : DosStamp{};
+}
+
+// The DOS fields of the member the library has just read, where its
+// format keeps them.
+DosStamp stampof(archive* a, archive_entry* entry, const View& bytes, const std::vector<DosStamp>& table,
+                 size_t index) {
+    uint64_t header = static_cast<uint64_t>(archive_read_header_position(a));
+    switch (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) {
+        case ARCHIVE_FORMAT_ZIP: return table.empty() ? ziplocalstamp(bytes, header) : fromtable(entry, table, index);
+        case ARCHIVE_FORMAT_LHA: return lzhstamp(bytes, header);
+        case ARCHIVE_FORMAT_RAR: return rarstamp(bytes, header);
+        case ARCHIVE_FORMAT_CAB: return fromtable(entry, table, index);
+        default: return {};
+    }
 }
 
 Listed listed(archive_entry* entry, DosStamp stamp) {
@@ -133,7 +143,7 @@ std::string listmembers(const View& bytes, std::vector<Listed>& members, Pass pa
             return kEncrypted;
         }
         if (members.empty()) table = stamptable(a.get(), bytes);
-        members.push_back(listed(entry, stampof(a.get(), bytes, table, members.size())));
+        members.push_back(listed(entry, stampof(a.get(), entry, bytes, table, members.size())));
         if (pass == Pass::localheaders && !countdata(a.get(), members.back().size)) {
             members.pop_back();   // its size is not known
             return unread(bytes, libraryfault(a.get()));

@@ -65,7 +65,8 @@ std::vector<DosStamp> zipstamps(const View& zip) {
         size_t next = at + kCentralHeader + name + extra + comment;
         if (next > d.size()) return {};
         std::string_view fields = std::string_view(d).substr(at + kCentralHeader + name, extra);
-        found.emplace_back(le32(d, at + 42), DosStamp{!utcextra(fields), le16(d, at + 14), le16(d, at + 12)});
+        found.emplace_back(le32(d, at + 42),
+                           DosStamp{!utcextra(fields), le16(d, at + 14), le16(d, at + 12), le32(d, at + 24)});
         at = next;
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -92,7 +93,7 @@ std::vector<DosStamp> cabstamps(const View& cab) {
         std::string f = some(cab, at, kFileEntry + kMostName);
         size_t end = f.find('\0', kFileEntry);
         if (f.size() < kFileEntry || end == std::string::npos) return {};
-        stamps.push_back(DosStamp{true, le16(f, 10), le16(f, 12)});
+        stamps.push_back(DosStamp{true, le16(f, 10), le16(f, 12), le32(f, 0)});
         at += end + 1;
     }
     return stamps;

@@ -15,6 +15,9 @@ namespace mkcat {
 struct DosStamp {
     bool known = false;   // false: the member's time is the library's (UTC)
     uint16_t date = 0, time = 0;
+    // Of a table (ZIP, CAB): the member's size as the table gives it, by
+    // which the library's member is seen to be this one.
+    uint32_t size = 0;
 };
 
 // The stamps of a ZIP's central directory in the order of its members'
