@@ -45,11 +45,12 @@ bench:
 # the corpus the build makes ($(FUZZ)/corpus); what the fuzzing finds goes
 # to $(FUZZ)/found. The database input may be as large as a catalogue at
 # the default limits, the image input as the 2.5 MB FAT16 starting image;
-# a single allocation above 64 MB is a finding, but for the raw image of an
-# ImageDisk input, which its format lets reach 1 GB (256 cylinders, 2
-# heads, 255 sectors of 8 KB). prnstream is prn2pdf's reader of the
-# printer stream; describe is mkcat describe's round trip of a database.
-FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive describe
+# a single allocation above 64 MB is a finding (the readers of images and
+# archives read them through views, never whole), but for CD images, where
+# libarchive sizes its read-ahead by the directory sizes an image claims.
+# prnstream is prn2pdf's reader of the printer stream; describe is mkcat
+# describe's round trip of a database.
+FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive iso describe
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -70,12 +71,14 @@ fuzz:
 	mkdir -p $(FUZZ)/corpus/prnstream && cp fuzz/corpus/*.prn $(FUZZ)/corpus/prnstream/
 	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream
-	$(FUZZ)/imd_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -malloc_limit_mb=1100 \
+	$(FUZZ)/imd_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/imd $(FUZZ)/corpus/imd
 	$(FUZZ)/archive_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/archive $(FUZZ)/corpus/archive
 	$(FUZZ)/describe_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 	  $(FUZZ)/found/describe $(FUZZ)/corpus/dbload
+	$(FUZZ)/iso_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -len_control=0 \
+	  $(FUZZ)/found/iso $(FUZZ)/corpus/iso
 
 install:
 	$(SETUP) build tools

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        mkcat::readimage(std::string_view(reinterpret_cast<const char*>(data), size));
+        mkcat::readimage(mkcat::memoryview(std::string_view(reinterpret_cast<const char*>(data), size)));
     } catch (const mkcat::Error&) {
     }
     return 0;

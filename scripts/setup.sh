@@ -32,6 +32,8 @@ dosfstools:mkfs.fat
 mtools:mcopy
 man-db:man
 xorriso:xorriso
+7zip:7zz
+gcab:gcab
 poppler-utils:pdftotext
 clang-format-14:clang-format-14"
 bench="libbenchmark-dev:/usr/include/benchmark/benchmark.h"

@@ -26,11 +26,11 @@
 #include "mkcat/indexer/descript.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/folder.h"
-#include "mkcat/indexer/hostfile.h"
 #include "mkcat/indexer/image.h"
 #include "mkcat/indexer/imd.h"
 #include "mkcat/indexer/iso.h"
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/view.h"
 #include "mkcat/language/description.h"
 #include "mkcat/language/dostime.h"
 
@@ -49,8 +49,9 @@ Medium readsource(const std::string& source) {
     if (!S_ISREG(st.st_mode)) throw Error("not a directory or a disk image file");
     std::string ext = uppercase(std::filesystem::path(source).extension().string());
     try {
-        if (ext == ".ISO") return readiso(source);
-        return ext == ".IMD" ? readimd(readhostfile(source)) : readimage(readhostfile(source));
+        View bytes = hostview(source);
+        if (ext == ".ISO") return readiso(bytes);
+        return ext == ".IMD" ? readimd(bytes) : readimage(bytes);
     } catch (const std::bad_alloc&) {
         throw Error("not enough memory to read the image");
     }

@@ -26,44 +26,48 @@ constexpr uint8_t kLastStoredMethod = 2;   // the member's bytes as they are
 struct Header {
     uint8_t method = 0;
     Entry member;
-    std::string_view stored;
-    size_t next = 0;
+    uint64_t stored_at = 0;   // where the member's stored bytes start
+    uint32_t stored = 0;
+    uint64_t next = 0;
 };
 
-std::string headerfault(std::string_view b, size_t at, Header& h) {
-    if (at + 2 > b.size()) return "no end marker";
-    if (b[at] != kMarker) return "no header marker at offset " + std::to_string(at);
-    h.method = static_cast<uint8_t>(b[at + 1]);
+std::string headerfault(const View& v, uint64_t at, Header& h) {
+    char header[kHeader];
+    std::string_view b(header, v.read(at, header, kHeader));
+    if (b.size() < 2) return "no end marker";
+    if (b[0] != kMarker) return "no header marker at offset " + std::to_string(at);
+    h.method = static_cast<uint8_t>(b[1]);
     if (h.method == 0) return "";
     size_t length = h.method == 1 ? kOldHeader : kHeader;
-    if (at + length > b.size()) return "header cut short at offset " + std::to_string(at);
-    std::string_view field = b.substr(at + 2, kNameBytes);
+    if (length > b.size()) return "header cut short at offset " + std::to_string(at);
+    std::string_view field = b.substr(2, kNameBytes);
     size_t end = field.find('\0');
     if (end == std::string_view::npos || !splitname(field.substr(0, end), h.member)) {
         return "bad member name at offset " + std::to_string(at);
     }
-    uint32_t stored = le32(b, at + 15);
-    h.member.date = le16(b, at + 19);
-    h.member.time = le16(b, at + 21);
-    h.member.size = h.method == 1 ? stored : le32(b, at + 25);
-    if (stored > b.size() - at - length) return "member " + std::string(field.substr(0, end)) + " cut short";
-    h.stored = b.substr(at + length, stored);
+    uint32_t stored = le32(b, 15);
+    h.member.date = le16(b, 19);
+    h.member.time = le16(b, 21);
+    h.member.size = h.method == 1 ? stored : le32(b, 25);
+    if (stored > v.size - at - length) return "member " + std::string(field.substr(0, end)) + " cut short";
+    h.stored_at = at + length;
+    h.stored = stored;
     h.next = at + length + stored;
     return "";
 }
 
 }   // namespace
 
-bool readarc(std::string_view bytes, Entry& e, std::string& fault, std::string_view* fileid) {
+bool readarc(const View& bytes, Entry& e, std::string& fault, std::string* fileid) {
     std::vector<Entry> members;
-    for (size_t at = 0;;) {
+    for (uint64_t at = 0;;) {
         Header h;
         fault = headerfault(bytes, at, h);
         if (!fault.empty()) return false;
         if (h.method == 0) break;
         if (h.method < kFirstInfoMethod) members.push_back(h.member);
         if (fileid != nullptr && h.method <= kLastStoredMethod && isfileid(fullname(h.member))) {
-            *fileid = h.stored.substr(0, kFileIdBytes);
+            *fileid = viewbytes(bytes, h.stored_at, std::min<size_t>(h.stored, kFileIdBytes));
         }
         at = h.next;
     }

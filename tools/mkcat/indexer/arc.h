@@ -2,9 +2,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/view.h"
 
 namespace mkcat {
 
@@ -12,6 +11,6 @@ namespace mkcat {
 // `e`; false (and `fault` says why) when the archive is damaged, and then
 // `e` keeps no members. With `fileid`, that is the first bytes of the
 // archive's FILE_ID.DIZ (fileid.h) when it holds one stored as it is.
-bool readarc(std::string_view bytes, Entry& e, std::string& fault, std::string_view* fileid = nullptr);
+bool readarc(const View& bytes, Entry& e, std::string& fault, std::string* fileid = nullptr);
 
 }   // namespace mkcat

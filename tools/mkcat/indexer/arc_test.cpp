@@ -30,8 +30,9 @@ TEST(MkcatArc, MembersComeFromTheHeadersOfEveryMethod) {
     info[1] = 20;   // an information record, not a member
     Entry e;
     std::string fault;
-    ASSERT_TRUE(
-        mkcat::readarc(packed + old + info + arcmember("noext", "", 1, 2) + arcend() + "\x1a\x1a padding", e, fault))
+    ASSERT_TRUE(mkcat::readarc(
+        mkcat::memoryview(packed + old + info + arcmember("noext", "", 1, 2) + arcend() + "\x1a\x1a padding"), e,
+        fault))
         << fault;
     EXPECT_EQ(members(e), "PACKED.DOC 4129 1024 700\nOLD.COM 3840 0 5\nNOEXT. 1 2 0\n");
 }
@@ -58,7 +59,7 @@ TEST(MkcatArc, DamagedArchivesSayWhereAndKeepNoMembers) {
         Entry e;
         e.members.push_back(Entry{});
         std::string fault;
-        EXPECT_FALSE(mkcat::readarc(bytes, e, fault));
+        EXPECT_FALSE(mkcat::readarc(mkcat::memoryview(bytes), e, fault));
         EXPECT_EQ(fault, why);
     }
 }

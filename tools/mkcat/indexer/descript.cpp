@@ -2,6 +2,8 @@
 // subdirectories, each name found as the catalogue stores it.
 #include "mkcat/indexer/descript.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 
 #include "mkcat/indexer/codepage.h"
@@ -10,6 +12,13 @@
 #include "mkcat/indexer/medium.h"
 
 namespace mkcat {
+
+std::string descriptbytes(Medium& m, const View& file, const std::string& where) {
+    if (file.size > kDescriptBytes) {
+        m.warnings.push_back(where + ": only its first " + std::to_string(kDescriptBytes) + " bytes read");
+    }
+    return viewbytes(file, 0, static_cast<size_t>(std::min<uint64_t>(file.size, kDescriptBytes)));
+}
 
 bool isdescript(const Entry& e) { return readcomments && e.name == "DESCRIPT" && e.ext == "ION"; }
 

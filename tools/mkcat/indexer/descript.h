@@ -10,12 +10,21 @@
 #include <vector>
 
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/view.h"
 
 namespace mkcat {
 
 // Whether the entry is a folder's DESCRIPT.ION that is to be read (not
 // when comments are not read).
 bool isdescript(const Entry& e);
+
+// The most of a DESCRIPT.ION that is read: a full line for each of the
+// most entries a folder can hold.
+constexpr size_t kDescriptBytes = size_t{65534} * 270;
+
+// The bytes of a DESCRIPT.ION, `where` on the disk: at most
+// kDescriptBytes of them, the rest left out with a warning.
+std::string descriptbytes(Medium& m, const View& file, const std::string& where);
 
 // Keeps the bytes of a DESCRIPT.ION of the folder `folder` as its text,
 // read as UTF-8 when it is from a host folder (`host`) and is UTF-8, else

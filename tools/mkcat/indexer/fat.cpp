@@ -4,6 +4,7 @@
 #include "mkcat/indexer/fat.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "mkcat/indexer/littleendian.h"
 #include "mkcat/language/description.h"
@@ -44,17 +45,18 @@ Params readparams(std::string_view b) {
 
 }   // namespace
 
-Fat fatlayout(std::string_view image) {
-    if (image.empty()) notfat("the file is empty");
-    if (image.size() < kBootSector) notfat("shorter than a boot sector");
-    Params p = readparams(image);
+Fat fatlayout(const View& image) {
+    if (image.size == 0) notfat("the file is empty");
+    if (image.size < kBootSector) notfat("shorter than a boot sector");
+    Fat f;
+    f.boot = viewbytes(image, 0, kBootSector);
+    Params p = readparams(f.boot);
     uint64_t rootsectors = (uint64_t{p.rootents} * 32 + p.bps - 1) / p.bps;
     uint64_t meta = p.reserved + uint64_t{p.nfats} * p.fatsectors + rootsectors;
     if (p.total <= meta) notfat("no room for data");
     uint64_t clusters = (p.total - meta) / p.spc;
     if (clusters == 0 || clusters >= kFat16Clusters) notfat(std::to_string(clusters) + " clusters");
-    Fat f;
-    f.image = image;
+    f.image = rangeview(image, 0, uint64_t{p.total} * p.bps);
     f.clusters = static_cast<uint32_t>(clusters);
     f.cluster_bytes = p.spc * p.bps;
     f.fat12 = clusters < kFat12Clusters;
@@ -63,20 +65,21 @@ Fat fatlayout(std::string_view image) {
     f.root_at = (p.reserved + uint64_t{p.nfats} * p.fatsectors) * p.bps;
     f.root_bytes = uint64_t{p.rootents} * 32;
     f.data_at = meta * p.bps;
-    if (f.root_at + f.root_bytes > image.size()) throw Error(cutshort(f));
+    if (f.root_at + f.root_bytes > f.image.size) throw Error(cutshort(f));
+    f.table = viewbytes(f.image, f.fat_at, static_cast<size_t>(fatbytes(clusters, f.fat12)));
     return f;
 }
 
 uint32_t fatentry(const Fat& f, uint32_t n) {
-    if (!f.fat12) return le16(f.image, f.fat_at + uint64_t{n} * 2);
-    uint16_t pair = le16(f.image, f.fat_at + n + n / 2);
+    if (!f.fat12) return le16(f.table, uint64_t{n} * 2);
+    uint16_t pair = le16(f.table, n + n / 2);
     return n & 1 ? pair >> 4 : pair & 0xfff;
 }
 
 bool badcluster(const Fat& f, uint32_t entry) { return entry == (f.fat12 ? 0xff7u : 0xfff7u); }
 
 std::string cutshort(const Fat& f) {
-    return "image cut short at " + std::to_string(f.image.size()) + " of its " + std::to_string(f.disk_bytes()) +
+    return "image cut short at " + std::to_string(f.image.size) + " of its " + std::to_string(f.disk_bytes()) +
            " bytes";
 }
 
@@ -90,7 +93,7 @@ Chain ClusterMap::follow(uint32_t owner, uint32_t first, uint64_t most) {
         if (c < 2 || c > fat_.clusters + 1) {
             chain.end = Chain::End::broken;
             chain.fault = "cluster chain points to cluster " + std::to_string(c);
-        } else if (fat_.data_at + uint64_t{c - 1} * fat_.cluster_bytes > fat_.image.size()) {
+        } else if (fat_.data_at + uint64_t{c - 1} * fat_.cluster_bytes > fat_.image.size) {
             chain.end = Chain::End::broken;
             chain.fault = "cluster " + std::to_string(c) + " lies beyond the end of the image";
         } else if (owner_[c] != 0) {
@@ -108,14 +111,25 @@ Chain ClusterMap::follow(uint32_t owner, uint32_t first, uint64_t most) {
     return chain;
 }
 
-std::string ClusterMap::bytes(const Chain& chain, uint64_t limit) const {
-    std::string out;
-    for (uint32_t c : chain.clusters) {
-        if (out.size() >= limit) break;
-        uint64_t at = fat_.data_at + uint64_t{c - 2} * fat_.cluster_bytes;
-        out.append(fat_.image.substr(at, std::min<uint64_t>(fat_.cluster_bytes, limit - out.size())));
-    }
-    return out;
+View ClusterMap::view(const Chain& chain, uint64_t limit) const {
+    auto clusters = std::make_shared<const std::vector<uint32_t>>(chain.clusters);
+    View v;
+    v.size = std::min<uint64_t>(limit, clusters->size() * uint64_t{fat_.cluster_bytes});
+    v.read = [image = fat_.image, data_at = fat_.data_at, bytes = fat_.cluster_bytes, clusters, size = v.size](
+                 uint64_t at, char* out, size_t n) -> size_t {
+        size_t done = 0;
+        while (done < n && at < size) {
+            uint64_t within = at % bytes;
+            size_t step = static_cast<size_t>(std::min<uint64_t>({n - done, bytes - within, size - at}));
+            uint64_t from = data_at + uint64_t{(*clusters)[at / bytes] - 2} * bytes + within;
+            size_t got = image.read(from, out + done, step);
+            done += got;
+            at += got;
+            if (got < step) break;
+        }
+        return done;
+    };
+    return v;
 }
 
 }   // namespace mkcat

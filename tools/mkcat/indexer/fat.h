@@ -7,10 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "mkcat/indexer/view.h"
+
 namespace mkcat {
 
 struct Fat {
-    std::string_view image;
+    View image;              // the disk, no further than its boot sector declares it
+    std::string boot;        // its first sector
+    std::string table;       // its first FAT, as far as the clusters need
     uint32_t clusters = 0;   // data clusters, numbered 2 .. clusters + 1
     uint32_t cluster_bytes = 0;
     uint64_t fat_at = 0;   // the first copy of the FAT
@@ -22,10 +26,11 @@ struct Fat {
     uint64_t data_bytes() const { return uint64_t{clusters} * cluster_bytes; }
 };
 
-// The layout the boot sector describes. Throws Error when the image is not
-// a FAT12 or FAT16 image, or is cut short before the end of its root
-// directory.
-Fat fatlayout(std::string_view image);
+// The layout the boot sector describes, on the image up to the end of the
+// disk the boot sector declares (the rest of a longer file is not part of
+// it). Throws Error when the image is not a FAT12 or FAT16 image, or is
+// cut short before the end of its root directory.
+Fat fatlayout(const View& image);
 
 // The FAT entry of cluster n (2 <= n <= clusters + 1).
 uint32_t fatentry(const Fat& f, uint32_t n);
@@ -64,8 +69,9 @@ class ClusterMap {
     // stops there.
     Chain follow(uint32_t owner, uint32_t first, uint64_t most);
 
-    // The first `limit` bytes of the clusters of a chain followed.
-    std::string bytes(const Chain& chain, uint64_t limit) const;
+    // The first `limit` bytes of the clusters of a chain followed, as a
+    // view of the image.
+    View view(const Chain& chain, uint64_t limit) const;
 
   private:
     const Fat& fat_;

@@ -16,9 +16,9 @@
 #include "mkcat/indexer/descript.h"
 #include "mkcat/indexer/dosname.h"
 #include "mkcat/indexer/hostentry.h"
-#include "mkcat/indexer/hostfile.h"
 #include "mkcat/indexer/medium.h"
 #include "mkcat/indexer/members.h"
+#include "mkcat/indexer/view.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {
@@ -40,17 +40,20 @@ void stamp(const struct stat& st, Entry& e) {
     setstamp(e, t);
 }
 
-void readhostarchive(Medium& m, Entry& e, const std::string& host, const std::string& where) {
+// The archive is opened without following a link, and only when it is
+// still the file that lstat saw.
+void readhostarchive(Medium& m, Entry& e, const std::string& host, const struct stat& seen, const std::string& where) {
     try {
-        addmembers(m, e, readhostfile(host), where);
+        addmembers(m, e, hostentryview(host, seen), where);
     } catch (const Error& error) {
         m.warnings.push_back(where + ": " + error.what() + ", listed as a plain file");
     }
 }
 
-void readdescript(Medium& m, size_t folder, const std::string& host, const std::string& where) {
+void readdescript(Medium& m, size_t folder, const std::string& host, const struct stat& seen,
+                  const std::string& where) {
     try {
-        takedescript(m, folder, readhostfile(host), true);
+        takedescript(m, folder, descriptbytes(m, hostentryview(host, seen), where), true);
     } catch (const Error& error) {
         m.warnings.push_back(where + ": " + error.what() + ", no descriptions read");
     }
@@ -85,8 +88,8 @@ void takeentry(Walk& w, const std::string& host, size_t folder, std::set<std::st
     stamp(st, e);
     e.size = clamp32(static_cast<uint64_t>(st.st_size));
     if (static_cast<uint64_t>(st.st_size) > 0xffffffff) w.m.warnings.push_back(where + ": size cut to 4294967295");
-    if (isarchive(e)) readhostarchive(w.m, e, host, shown(dospath));
-    if (isdescript(e)) readdescript(w.m, folder, host, where);
+    if (isarchive(e)) readhostarchive(w.m, e, host, st, shown(dospath));
+    if (isdescript(e)) readdescript(w.m, folder, host, st, where);
     w.m.folders[folder].files.push_back(std::move(e));
 }
 

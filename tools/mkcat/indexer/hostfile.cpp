@@ -1,5 +1,5 @@
-// mkcat: whole host files (descriptions, disk images, the archives of a
-// folder), with the real cause when one cannot be read. Opening never
+// mkcat: whole host files, for descriptions, with the real cause when one
+// cannot be read. Opening never
 // waits for a FIFO's writer.
 #include "mkcat/indexer/hostfile.h"
 

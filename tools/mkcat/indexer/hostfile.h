@@ -1,5 +1,5 @@
-// mkcat: whole host files (descriptions, disk images, the archives of a
-// folder).
+// mkcat: whole host files, for descriptions (media are read through
+// views, view.h, never whole).
 #pragma once
 
 #include <string>

@@ -16,6 +16,7 @@
 #include "mkcat/indexer/littleendian.h"
 #include "mkcat/indexer/medium.h"
 #include "mkcat/indexer/members.h"
+#include "mkcat/indexer/view.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {
@@ -101,14 +102,16 @@ void takefile(Walk& w, size_t folder, Entry entry, uint32_t first) {
     }
     std::string fault = filefault(w, chain, clustersfor(w, e.size));
     if (isarchive(e) && fault.empty()) {
-        addmembers(w.m, e, w.map.bytes(chain, e.size), where);
+        addmembers(w.m, e, w.map.view(chain, e.size), where);
     } else if (isarchive(e)) {
         w.m.warnings.push_back(where + ": cannot be read (" + fault + "), listed as a plain file");
     } else if (!fault.empty()) {
         bool crossed = chain.end == Chain::End::crossed;
         w.m.warnings.push_back(where + ": " + fault + (crossed ? ", not followed from there" : ""));
     }
-    if (isdescript(e) && fault.empty()) takedescript(w.m, folder, w.map.bytes(chain, e.size), false);
+    if (isdescript(e) && fault.empty()) {
+        takedescript(w.m, folder, descriptbytes(w.m, w.map.view(chain, e.size), where), false);
+    }
 }
 
 // The path of a subdirectory in `path`, with ASCII only.
@@ -190,7 +193,7 @@ void walksubdir(Walk& w, const std::string& path, uint32_t first) {
             if (chain.clusters.empty()) throw Error(path + ": subdirectory without clusters");
             break;
     }
-    Subdirs inner = takeentries(w, folder, w.map.bytes(chain, kMostEntries * kEntry));
+    Subdirs inner = takeentries(w, folder, viewbytes(w.map.view(chain, kMostEntries * kEntry)));
     walksubdirs(w, folder, inner);
 }
 
@@ -219,9 +222,9 @@ void readtotals(const Fat& f, Medium& m) {
         free += entry == 0;
         if (entry != 0 && !badcluster(f, entry)) last = n;
     }
-    if (f.image.size() < f.data_at + uint64_t{last - 1} * f.cluster_bytes) throw Error(cutshort(f));
-    if (f.image.size() < f.disk_bytes()) {
-        m.warnings.push_back("image ends at " + std::to_string(f.image.size()) + " of its " +
+    if (f.image.size < f.data_at + uint64_t{last - 1} * f.cluster_bytes) throw Error(cutshort(f));
+    if (f.image.size < f.disk_bytes()) {
+        m.warnings.push_back("image ends at " + std::to_string(f.image.size) + " of its " +
                              std::to_string(f.disk_bytes()) + " bytes, after its last cluster in use");
     }
     settotals(m, f.data_bytes(), free * f.cluster_bytes);
@@ -229,15 +232,19 @@ void readtotals(const Fat& f, Medium& m) {
 
 }   // namespace
 
-Medium readimage(std::string_view image) {
+Medium readimage(const View& image) {
     Fat f = fatlayout(image);
     Medium m;
+    if (image.size > f.image.size) {
+        m.warnings.push_back("the disk ends at " + std::to_string(f.image.size) + " of the image's " +
+                             std::to_string(image.size) + " bytes, the rest is ignored");
+    }
     readtotals(f, m);
-    m.boot = le16(image, 510) == 0xaa55 ? 'Y' : 'N';
+    m.boot = le16(f.boot, 510) == 0xaa55 ? 'Y' : 'N';
     m.folders.push_back(Folder{"\\", {}});
     Walk w{f, ClusterMap(f), m, {}, {}};
-    walksubdirs(w, 0, takeentries(w, 0, image.substr(f.root_at, f.root_bytes)));
-    if (m.volume.empty()) m.volume = bootlabel(image);
+    walksubdirs(w, 0, takeentries(w, 0, viewbytes(f.image, f.root_at, static_cast<size_t>(f.root_bytes))));
+    if (m.volume.empty()) m.volume = bootlabel(f.boot);
     return m;
 }
 

@@ -1,14 +1,15 @@
 // mkcat index of a FAT12 or FAT16 disk image.
 #pragma once
 
-#include <string_view>
-
 #include "mkcat/indexer/medium.h"
+#include "mkcat/indexer/view.h"
 
 namespace mkcat {
 
-// A FAT12 or FAT16 disk image, whole in `image`. Throws Error saying what
-// is wrong when the image cannot be read as one.
-Medium readimage(std::string_view image);
+// A FAT12 or FAT16 disk image, read through its view as far as its boot
+// sector declares the disk (with a warning that a longer file's rest is
+// ignored). Throws Error saying what is wrong when the image cannot be
+// read as one.
+Medium readimage(const View& image);
 
 }   // namespace mkcat

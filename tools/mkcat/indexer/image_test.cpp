@@ -148,6 +148,26 @@ TEST_F(MkcatImage, DamagedImagesAreRefusedOrTakenWithAWarningNamingTheFault) {
     }
 }
 
+// An image padded past its disk (as some imaging tools pad) is read as far
+// as its boot sector declares the disk: the same catalogue, a warning, and
+// none of the padding read.
+TEST_F(MkcatImage, AnImagePaddedPastItsDiskIsReadAsFarAsTheDiskWithAWarning) {
+    putbytes("PAD.IMG", floppy());
+    Run r = mkcat("index GOOD.DIR PAD.IMG");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    load("C:\\GOOD.DIR");
+    std::string good = dump();
+    std::filesystem::resize_file(path("PAD.IMG"), uint64_t{4} << 30);
+    r = measured("index PAD.DIR PAD.IMG");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors,
+              "mkcat: PAD.IMG: the disk ends at 1474560 of the image's 4294967296 bytes, the rest is ignored\n"
+              "PAD.IMG: DAMAGE, 4 files, 2 subdirectories\n");
+    EXPECT_LT(r.peak_kib, 100 * 1024);
+    load("C:\\PAD.DIR");
+    EXPECT_EQ(dump(), good);
+}
+
 // A subdirectory name of the PC set keeps ASCII only, as the catalogue
 // stores subdirectory names; its files keep theirs.
 TEST_F(MkcatImage, SubdirectoryNamesOutsideAsciiGetTheirPlainLetters) {

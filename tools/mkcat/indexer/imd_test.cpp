@@ -100,4 +100,28 @@ TEST_F(MkcatImd, FaultsOfTheImageAreRefusedNamingTheTrack) {
     }
 }
 
+// Disks of the largest geometry the format allows (255 sectors of 8 KiB,
+// up to cylinder 255 of head 1) in a file of a few tracks of compressed
+// sectors: read where they stand, never laid out whole.
+TEST_F(MkcatImd, LargeGeometriesOfSmallFilesAreReadInBoundedMemory) {
+    std::string numbers, records;
+    for (int n = 1; n <= 255; ++n) {
+        numbers += static_cast<char>(n);
+        records += std::string("\x02\xf6", 2);
+    }
+    const std::string far = imdtrack(255, 1, 6, numbers, records), near = imdtrack(0, 0, 6, numbers, records);
+    const std::pair<std::string, std::string> cases[] = {
+        {imdheader() + far, "not a FAT12 or FAT16 image: bad sector size 0"},
+        {imdheader() + near + far, "not a FAT12 or FAT16 image: bad sector size 63222"},
+    };
+    for (const auto& [imd, why] : cases) {
+        SCOPED_TRACE(why);
+        putbytes("BIG.IMD", imd);
+        Run r = measured("index OUT.DIR BIG.IMD");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.errors, "mkcat: BIG.IMD: " + why + "\n");
+        EXPECT_LT(r.peak_kib, 100 * 1024);
+    }
+}
+
 }   // namespace

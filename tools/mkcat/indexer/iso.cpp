@@ -11,11 +11,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +22,8 @@
 #include "mkcat/indexer/library.h"
 #include "mkcat/indexer/medium.h"
 #include "mkcat/indexer/members.h"
+#include "mkcat/indexer/rockridge.h"
+#include "mkcat/indexer/view.h"
 #include "mkcat/language/description.h"
 
 namespace mkcat {
@@ -64,11 +62,11 @@ bool joliet(std::string_view d) {
 
 // The volume identifier, without the blanks (or NULs) that pad it: the
 // Joliet descriptor's when there is one, else the primary's.
-std::string volumeid(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(kFirstDescriptor * kSector);
+std::string volumeid(const View& cd) {
     std::string primary, supplementary;
-    for (std::string d(kSector, '\0'); in.read(d.data(), kSector) && d.compare(1, 5, "CD001") == 0;) {
+    std::string d(kSector, '\0');
+    for (uint64_t at = kFirstDescriptor * kSector;
+         cd.read(at, d.data(), kSector) == kSector && d.compare(1, 5, "CD001") == 0; at += kSector) {
         uint8_t type = static_cast<uint8_t>(d[0]);
         if (type == kTerminator) break;
         if (type == kPrimary) primary = d.substr(kIdAt, kIdBytes);
@@ -105,19 +103,29 @@ std::vector<std::string> components(const std::string& path) {
     return parts;
 }
 
-// The bytes of the entry being read, for its archive members.
-std::string entrybytes(archive* a, uint64_t size, std::string& fault) {
-    std::string bytes;
-    bytes.reserve(size);
-    char block[65536];
-    la_ssize_t n;
-    while ((n = archive_read_data(a, block, sizeof block)) > 0) bytes.append(block, static_cast<size_t>(n));
-    if (n < 0) fault = libraryfault(a);
-    return bytes;
+// The bytes of the file being read, for its archive members: the range
+// of the CD that its data fills, from where the library starts to read
+// it, once its first block is seen to be there. "" or what keeps it from
+// being read.
+std::string entryview(archive* a, const View& cd, uint64_t size, View& bytes) {
+    uint64_t start = static_cast<uint64_t>(archive_filter_bytes(a, -1));
+    const void* block;
+    size_t length = 0;
+    la_int64_t offset = 0;
+    int status = archive_read_data_block(a, &block, &length, &offset);
+    if (status == ARCHIVE_EOF) length = 0;
+    if (status != ARCHIVE_OK && status != ARCHIVE_EOF) return libraryfault(a);
+    bytes = rangeview(cd, start, size);
+    std::string_view first(static_cast<const char*>(block), length);
+    if (offset != 0 || bytes.size != size || length > size || viewbytes(bytes, 0, length) != first) {
+        return "its data is not stored in one piece";
+    }
+    return "";
 }
 
 // A file of the CD with its size, time and members.
-Entry cdfile(Medium& m, archive* a, archive_entry* entry, const std::string& name, const std::string& where) {
+Entry cdfile(Medium& m, archive* a, const View& cd, archive_entry* entry, const std::string& name,
+             const std::string& where) {
     Entry e;
     uint64_t size = static_cast<uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
     e.size = clamp32(size);
@@ -128,19 +136,25 @@ Entry cdfile(Medium& m, archive* a, archive_entry* entry, const std::string& nam
     setstamp(e, t);
     // Named here for its extension, named again with its folder's others.
     if (!splitname(dosname(name, NameUse::file).text, e) || !isarchive(e)) return e;
-    std::string fault;
-    try {
-        std::string bytes = entrybytes(a, size, fault);
-        if (fault.empty()) addmembers(m, e, bytes, where);
-    } catch (const std::bad_alloc&) {
-        fault = "not enough memory to read it";
-    }
+    View bytes;
+    std::string fault = entryview(a, cd, size, bytes);
+    if (fault.empty()) addmembers(m, e, bytes, where);
     if (!fault.empty()) m.warnings.push_back(where + ": cannot be read (" + fault + "), listed as a plain file");
     return e;
 }
 
+// A hard link to a file read before it: that file's size, date and time,
+// and its members where this name is an archive's too (the library gives
+// the link without data).
+Entry linkedfile(const Entry& target, const std::string& name) {
+    Entry e = target;
+    if (!splitname(dosname(name, NameUse::file).text, e) || !isarchive(e)) e.members.clear();
+    return e;
+}
+
 // Every entry of the CD into `root`.
-void gather(Medium& m, archive* a, Node& root) {
+void gather(Medium& m, archive* a, const View& cd, Node& root) {
+    std::map<std::string, const Entry*> files;   // by the library's path, for hard links to them
     archive_entry* entry;
     int status;
     while ((status = archive_read_next_header(a, &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
@@ -154,7 +168,12 @@ void gather(Medium& m, archive* a, Node& root) {
         if (type == AE_IFDIR) {
             subfolder(*at, parts.back());
         } else if (type == AE_IFREG) {
-            at->children[parts.back()].file = cdfile(m, a, entry, parts.back(), where);
+            const char* link = archive_entry_hardlink(entry);
+            auto target = files.find(link != nullptr ? link : "");
+            Entry& file = at->children[parts.back()].file;
+            file = target != files.end() ? linkedfile(*target->second, parts.back())
+                                         : cdfile(m, a, cd, entry, parts.back(), where);
+            files[archive_entry_pathname(entry)] = &file;
         } else {
             m.warnings.push_back(where + ": not a file or directory, left out");
         }
@@ -190,20 +209,18 @@ void takefolder(Medium& m, Node& node, const std::string& path, const std::strin
 
 }   // namespace
 
-Medium readiso(const std::string& path) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) throw Error(std::string("cannot read: ") + std::strerror(errno));
+Medium readiso(const View& cd) {
     Medium m;
-    settotals(m, static_cast<uint64_t>(st.st_size), 0);
+    settotals(m, cd.size, 0);
+    checkcontinuations(cd);
     Utf8Names names;
+    ViewSource source{cd, 0, {}};
     ArchiveReader a = newreader();
     archive_read_support_format_iso9660(a.get());
-    if (archive_read_open_filename(a.get(), path.c_str(), 65536) != ARCHIVE_OK) {
-        throw Error("not a CD image: " + libraryfault(a.get()));
-    }
+    if (openview(a.get(), source) != ARCHIVE_OK) throw Error("not a CD image: " + libraryfault(a.get()));
     Node root;
-    gather(m, a.get(), root);
-    m.volume = hostlabel(m.warnings, volumeid(path));
+    gather(m, a.get(), cd, root);
+    m.volume = hostlabel(m.warnings, volumeid(cd));
     takefolder(m, root, "\\", "");
     return m;
 }

@@ -1,5 +1,7 @@
 // mkcat index of CD images made by xorriso: the label, the image's size,
 // the folders and files with their names in DOS form, archive members.
+#include <unistd.h>
+
 #include <cstring>
 
 #include "testsupport/indexfixture.h"
@@ -96,6 +98,59 @@ TEST_F(MkcatIso, JolietAndRockRidgeImagesAndPlainOnesGiveLabelsFoldersFilesAndMe
                           " N\n0 \\\n0 \\GAMES\n0 \\GAMES\\DEEP FOL\n0 \\UTIL\n0 \\GAMES\n0 \\GAMES\\DEEP_FOL\n0 "
                           "\\UTIL\n" +
                           files(0, "LONG FIL.TEX", "CAF\x90.TXT") + files(1, "LONG_FIL.TEX", "CAF_.TXT"));
+}
+
+// Hard links on a Rock Ridge CD: the library gives every name after the
+// first without data; each is listed with the size and time of the file,
+// and one named as an archive with its members.
+TEST_F(MkcatIso, HardLinksAreListedWithTheFileTheyName) {
+    const char* noon = "1995-06-15 12:00:00";
+    hostfile("CD/A.TXT", "hello world", noon);
+    hostfile("CD/GAMES.ARC", arc, noon);
+    for (const auto& [file, link] :
+         {std::pair{"A.TXT", "B.TXT"}, {"GAMES.ARC", "SAME.ARC"}, {"GAMES.ARC", "ARC.TXT"}}) {
+        ASSERT_EQ(::link(path(std::string("CD/") + file).c_str(), path(std::string("CD/") + link).c_str()), 0);
+    }
+    cd("LINKS.ISO", "-J -R -V LINKS");
+    Run r = index("LINKS.ISO");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "LINKS.ISO: LINKS, 5 files, 0 subdirectories\n");
+    load("C:\\OUT.DIR");
+    uint16_t day = packeddate(1995, 6, 15), hour = packedtime(14, 0, 0);
+    std::string d = dump();
+    EXPECT_EQ(d.substr(d.find("0 \\\n")),
+              "0 \\\n" + line("A.TXT", day, hour, 11, 0, 0) + line("ARC.TXT", day, hour, arcsize, 0, 0) +
+                  line("B.TXT", day, hour, 11, 0, 0) + line("GAMES.ARC", day, hour, arcsize, 0, 0) +
+                  line("CHESS.EXE", packeddate(1990, 1, 2), 0, 5, 0x8000, 3) +
+                  line("SAME.ARC", day, hour, arcsize, 0, 0) +
+                  line("CHESS.EXE", packeddate(1990, 1, 2), 0, 5, 0x8000, 5));
+}
+
+// A Rock Ridge continuation area that names itself as the next one (the
+// library would follow it without end) is refused, naming its sector, in
+// bounded memory; an image whose areas end is read.
+TEST_F(MkcatIso, ContinuationAreasThatLoopAreRefused) {
+    hostfile("CD/" + std::string(200, 'L') + ".TXT", "long", "1995-06-15 12:00:00");
+    cd("GOOD.ISO", "-R -V AREAS");
+    std::string img = bytes("GOOD.ISO");
+    size_t ce = img.find(std::string("CE\x1c\x01", 4));
+    ASSERT_NE(ce, std::string::npos) << "no continuation area";
+    uint32_t sector = static_cast<uint8_t>(img[ce + 4]) | static_cast<uint8_t>(img[ce + 5]) << 8;
+    size_t area = sector * 2048 + (static_cast<uint8_t>(img[ce + 12]) | static_cast<uint8_t>(img[ce + 13]) << 8);
+    auto both = [](uint32_t v) {
+        std::string little = le32(v), big(little.rbegin(), little.rend());
+        return little + big;
+    };
+    img.replace(area, 28,
+                std::string("CE\x1c\x01", 4) + both(sector) + both(static_cast<uint32_t>(area % 2048)) + both(28));
+    putbytes("LOOP.ISO", img);
+    Run r = measured("index OUT.DIR GOOD.ISO LOOP.ISO");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors,
+              "GOOD.ISO: AREAS, 1 file, 0 subdirectories\n"
+              "mkcat: LOOP.ISO: damaged CD image: Rock Ridge continuation areas run in a loop at sector " +
+                  std::to_string(sector) + "\n");
+    EXPECT_LT(r.peak_kib, 100 * 1024);
 }
 
 // A Joliet label holds UTF-16: a character outside the BMP, written as a

@@ -1,5 +1,5 @@
-// mkcat index through libarchive: the reader, freed on every way out, and
-// the setting under which it reads names.
+// mkcat index through libarchive: the reader, freed on every way out, its
+// source read from a view, and the setting under which it reads names.
 #pragma once
 
 #include <archive.h>
@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+
+#include "mkcat/indexer/view.h"
 
 namespace mkcat {
 
@@ -18,6 +20,18 @@ using ArchiveReader = std::unique_ptr<archive, ArchiveFree>;
 // A reader that is yet to be told its formats; throws Error when the
 // library cannot make one.
 ArchiveReader newreader();
+
+// What a reader reads: a view, in blocks, with the reader's position in
+// it. It must outlive the reader opened on it.
+struct ViewSource {
+    View view;
+    uint64_t at = 0;
+    std::string block;
+};
+
+// Opens the reader on the source, which it may seek in and skip through;
+// the library's status (ARCHIVE_OK when it opened).
+int openview(archive* a, ViewSource& source);
 
 // What the library says went wrong.
 std::string libraryfault(archive* a);

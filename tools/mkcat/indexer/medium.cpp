@@ -83,26 +83,38 @@ void keepsubdirs(Medium& m, size_t subdirs) {
     m.folders.resize(subdirs + 1);
 }
 
+// An archive that passes the limit keeps the members that fit; the first
+// file that does not fit is left out with every file after it.
 void keepfiles(Medium& m, size_t files) {
     size_t entries = 0, dropped = 0;
-    std::string first;
+    std::string first;     // the first entry cut
+    bool inside = false;   // the cut is among an archive's members
     for (Folder& f : m.folders) {
         entries += f.comment.has_value();
         size_t kept = 0;
-        while (first.empty() && kept < f.files.size()) {
-            entries += 1 + f.files[kept].members.size();
-            if (entries > files) {
-                first = shown(entrypath(f, f.files[kept]));
+        for (; first.empty() && kept < f.files.size(); ++kept) {
+            Entry& e = f.files[kept];
+            if (entries == files) {
+                first = shown(entrypath(f, e));
                 break;
             }
-            ++kept;
+            size_t room = files - ++entries;
+            if (e.members.size() > room) {
+                first = shown(entrypath(f, e)) + " listed with " + std::to_string(room) + " of its " +
+                        std::to_string(e.members.size()) + " members";
+                inside = true;
+                e.members.resize(room);
+            }
+            entries += e.members.size();
         }
         dropped += f.files.size() - kept;
         f.files.resize(kept);
     }
     if (first.empty()) return;
-    m.warnings.push_back("a catalogue holds " + std::to_string(files) + " files and members: " + first + " and " +
-                         counted(dropped - 1, "more file", "more files") + " left out");
+    std::string more =
+        inside ? counted(dropped, "more file", "more files") : counted(dropped - 1, "more file", "more files");
+    m.warnings.push_back("a catalogue holds " + std::to_string(files) + " files and members: " + first +
+                         (inside ? ", and " : " and ") + more + " left out");
 }
 
 }   // namespace

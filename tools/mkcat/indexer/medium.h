@@ -71,9 +71,10 @@ bool printable(std::string_view text);
 bool splitname(std::string_view full, Entry& e);
 
 // Cuts a medium to what one catalogue holds: the subdirectories after the
-// first `subdirs`, with everything in them, and the files after the first
-// whose members would pass `files` entries, each time with a warning
-// naming the first entry left out and counting the others.
+// first `subdirs`, with everything in them, then the files and members
+// past `files` entries (an archive at the limit keeps the members that
+// fit), each time with a warning naming the first entry cut and counting
+// the others.
 void keepwithin(Medium& m, size_t files, size_t subdirs);
 
 // The DOS date and time of a broken-down time; before 1980 it is the
