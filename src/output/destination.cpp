@@ -17,6 +17,7 @@
 #include "output/destination.h"
 #include "output/outcheck.h"
 #include "output/reportcheck.h"
+#include "output/screenpage.h"
 #include "state/configuration.h"
 #include "state/state.h"
 #include "state/target.h"
@@ -129,6 +130,7 @@ int open_stream(const char* name) {
     std::clearerr(target.outfp);
     breakflag = 0;
     startcheck();
+    screenpagestart();
     return 0;
 }
 

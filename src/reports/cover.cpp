@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "console/message.h"
 #include "console/screen.h"
+#include "output/screenpage.h"
 #include "reports/control.h"
 #include "reports/coverdisk.h"
 #include "reports/geometry.h"
@@ -36,6 +37,7 @@ void border(uint8_t left, uint8_t right) {
     at += page.g.W + 2;
     *at++ = static_cast<char>(right);
     *at++ = '\n';
+    screenline();
     putchars(page.row, static_cast<int>(at - page.row), 0);
 }
 

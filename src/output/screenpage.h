@@ -1,0 +1,10 @@
+// A report on the screen pauses with "--More--" each time a screenful has
+// been written since the last pause, so that nothing scrolls away unread.
+#pragma once
+
+// At the start of a report's stream: nothing written yet.
+void screenpagestart();
+// Before each line of a report: on the screen, once the rows of the screen
+// but one have been written since the start or the last pause, "--More--"
+// waits for a key (Ctrl-C there sets breakflag). Elsewhere nothing.
+void screenline();
