@@ -10,6 +10,7 @@
 #include "prn2pdf/command/output.h"
 #include "prn2pdf/render/font.h"
 #include "prn2pdf/stream/stream.h"
+#include "state/version.h"
 
 namespace prn2pdf {
 namespace {
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(prn2pdf::kUsage, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("prn2pdf %s\n", kTalbrickVersion);
         return 0;
     }
     return prn2pdf::run(*options);
