@@ -7,17 +7,20 @@
 
 namespace {
 
-int written = 0;   // lines of the report since the start or the last pause
+constexpr int kColumns = 80;
+
+int written = 0;   // rows of the report since the start or the last pause
 
 }   // namespace
 
 void screenpagestart() { written = 0; }
 
-void screenline() {
+void screenline(int width) {
     if (target.dest != 'S') return;
-    if (written >= screenlines() - 1) {
+    int rows = width / kColumns + 1;
+    if (written > 0 && written + rows > screenlines() - 1) {
         more();
         written = 0;
     }
-    ++written;
+    written += rows;
 }

@@ -36,8 +36,8 @@ void border(uint8_t left, uint8_t right) {
     std::memset(at, profile.boxtop, size_t{page.g.W} + 2);
     at += page.g.W + 2;
     *at++ = static_cast<char>(right);
+    screenline(static_cast<int>(at - page.row));
     *at++ = '\n';
-    screenline();
     putchars(page.row, static_cast<int>(at - page.row), 0);
 }
 

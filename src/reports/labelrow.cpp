@@ -88,14 +88,15 @@ void putlabels(bool toscreen, const char* image, size_t R) {
     uint16_t lines = toscreen ? shownrows(image, R) : labelrow.lp;
     for (uint16_t line = 0; line < lines; ++line) {
         const char* row = textrow(image, R, line);
-        screenline();
+        int width = static_cast<int>(strnlen(row, R));
+        screenline(labelrow.M + width);
         putblanks(labelrow.M, flag);
-        putfield(static_cast<int>(strnlen(row, R)), row, flag);
+        putfield(width, row, flag);
         newline(flag);
     }
     int gaps = toscreen ? 1 : labelrow.ll - labelrow.lp;
     for (int gap = 0; gap < gaps; ++gap) {
-        screenline();
+        screenline(0);
         newline(flag);
     }
 }

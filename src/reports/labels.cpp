@@ -59,7 +59,7 @@ void printrow(bool toscreen) {
 void alignment(bool toscreen) {
     for (uint16_t k = 1; k <= labelrow.lc; ++k) makesample(k);
     for (;;) {
-        screenline();   // the question takes a line of the screen too
+        screenline(0);   // the question takes a line of the screen too
         putstr("Do you want to print an alignment record? ", 1);
         if (yesno(1) != 1) break;
         putlabels(toscreen, labelrow.image, labelrow.R);

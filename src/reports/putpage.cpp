@@ -46,8 +46,8 @@ char* linestart(int kind) {
 
 void lineend(int kind, char* at, int used) {
     if (kind == kCovers) at = coverright(at, used);
+    screenline(static_cast<int>(at - page.row));
     *at++ = '\n';
-    screenline();
     putchars(page.row, static_cast<int>(at - page.row), 0);
 }
 
