@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/cp437.h"
+#include "dos/charmap.h"
 #include "dos/terminal.h"
 
 namespace {
@@ -64,7 +64,7 @@ void append_sgr(std::string& out, uint8_t attr, bool mono) {
 }
 
 // The cell's character as console output shows it too.
-void append_glyph(std::string& out, uint8_t ch) { out += cp437_shown(ch, term_is_utf8()); }
+void append_glyph(std::string& out, uint8_t ch) { out += screen_glyph(ch); }
 
 void append_goto(std::string& out, int row, int col) {
     char pos[32];

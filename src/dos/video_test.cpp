@@ -69,9 +69,9 @@ TEST(Video, RendererDrawsChangedCellsWithColoursAndPlacesCursor) {
         put_cell(kColorSegment, 0, 3, 'A', 0x1e);   // bright yellow on blue
         put_cell(kColorSegment, 0, 4, '\xc4', 0x1e);
         place_cursor(0x3d4, 5);
-        // Outside UTF-8 the byte goes as it is, as console output sends it.
+        // Outside UTF-8 the line is drawn as console output draws it.
         std::string expected =
-            std::string("\x1b[1;4H\x1b[0;33;44;1mA") + (utf8 ? "\xe2\x94\x80" : "\xc4") + "\x1b[0m\x1b[1;6H";
+            std::string("\x1b[1;4H\x1b[0;33;44;1mA") + (utf8 ? "\xe2\x94\x80" : "-") + "\x1b[0m\x1b[1;6H";
         EXPECT_EQ(render_output(kColorSegment, 1), expected) << utf8;
         EXPECT_EQ(render_output(kColorSegment, 1), "\x1b[1;6H");
     }
