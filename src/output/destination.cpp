@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/fitline.h"
 #include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
@@ -111,7 +112,7 @@ int choose(int key, int screen_page, int allow_export, CoreStr* typed, const cha
 void printerhint(int error) {
     std::string setting = dos_printer_setting();
     std::string text = setting.empty() ? "TALBRICK_PRN is unset and there is no lpr: set it to a file or |command"
-                                       : setting + ": " + std::strerror(error);
+                                       : fitline({{setting, true}, {": ", false}, {std::strerror(error), false}});
     hint(text.c_str());
 }
 

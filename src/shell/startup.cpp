@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "config/setconf.h"
+#include "console/fitline.h"
 #include "console/input.h"
 #include "dos/clock.h"
 #include "dos/conout.h"
@@ -140,7 +141,8 @@ void on_break() { breakflag = 1; }
 // it. Empty when there is nothing to say.
 std::string skippednotice(bool named) {
     if (!named || !startupskippedload() || !completedbname()) return "";
-    return std::string("Database ") + dbname.get() + " was not loaded: press G and Enter to load it";
+    return fitline(
+        {{"Database ", false}, {dbname.get(), true}, {" was not loaded: press G and Enter to load it", false}});
 }
 
 void take_arguments(const CmdLine& line) {
