@@ -125,7 +125,10 @@ int screenlines() {
     return term_size(&cols, &rows) ? rows : conf.scrlines;
 }
 
-void keyseen() { scrolled = false, scrolledaway = 0; }
+void keyseen() {
+    scrolled = false;
+    scrolledaway = 0;
+}
 
 bool directvideo() { return conf.screenio == 1 || conf.screenio == 2; }
 
