@@ -43,6 +43,7 @@ bool leading_decimal(const char* text, int32_t* value) {
 int upcase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 int readkey() {
+    keyseen();
     int c = dos_getch();
     if (c == 0) dos_getch();
     return c;
@@ -80,6 +81,7 @@ int yesno(int def) {
 int rawkey() {
     // Shows the screen before the wait, whoever asked for the key.
     setcursor(1);
+    keyseen();
     int c = dos_getch();
     if (c != 0) return c;
     int scan = dos_getch();

@@ -1,7 +1,9 @@
 // Messages and right-aligned numbers.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "console/fitline.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/position.h"
@@ -20,7 +22,7 @@ void message(const char* text, int flags) {
     puthighstr(text);
     clreol(1);
     if (flags & kMsgNoWait) return;
-    puthighstr(" - hit any key");
+    puthighstr(kHitAnyKey);
     setcursor(1);
     readkey();
 }
@@ -33,7 +35,7 @@ void putplainline(const char* text) {
 void hint(const char* text) {
     msgshown = 1;
     newline(1);
-    putfield(static_cast<int>(std::strlen(text)), text, 1);
+    putfield(static_cast<int>(std::min(std::strlen(text), kLineWidth)), text, 1);
     clreol(1);
 }
 

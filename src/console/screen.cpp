@@ -32,6 +32,10 @@ constexpr auto kBlankRun = [] {
     return run;
 }();
 
+// The screen scrolled since the last key read; text written after that
+// scrolled something away that the user has not seen go.
+bool scrolled = false;
+
 int screen_rows() { return std::clamp(screenlines(), 1, kMaxRows); }
 
 // The adapter follows the method, so a stored segment that does not match
@@ -81,6 +85,7 @@ void store_cell(char c, uint8_t attr) {
     }
     mem[cursorpos] = static_cast<uint8_t>(c);
     mem[static_cast<uint16_t>(cursorpos + 1)] = attr;
+    if (scrolled) scrolledaway = 1;
     enable();
     cursorpos = static_cast<uint16_t>(cursorpos + 2);
 }
@@ -118,6 +123,11 @@ bool video_teletype(char c) {
 int screenlines() {
     int cols, rows;
     return term_size(&cols, &rows) ? rows : conf.scrlines;
+}
+
+void keyseen() {
+    scrolled = false;
+    scrolledaway = 0;
 }
 
 bool directvideo() { return conf.screenio == 1 || conf.screenio == 2; }
@@ -183,6 +193,7 @@ void scrollcheck(int n) {
     block_end();
     cursorpos = static_cast<uint16_t>(cursorpos - kRowBytes);
     menushown = 0;
+    scrolled = true;
 }
 
 void putblanks(int n, int flag) {
@@ -335,6 +346,7 @@ void plainattr() { dos_putstr("\x1b[0m"); }
 
 void resetscreen() {
     cursorpos = 0;
+    scrolled = false;
     normattr = highattr = statattr = curattr = 0;
     blankcell = 0;
     cgamode = cgaoff = 0;

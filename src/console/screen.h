@@ -43,6 +43,9 @@ void resetscreen();
 // Rows of the screen in force: the terminal's height when standard output is
 // a terminal, else the stored scrlines (which is kept as stored).
 int screenlines();
+// A key was read: the user has seen what the screen shows (scrolledaway
+// is cleared; text written after a later scroll sets it).
+void keyseen();
 // True for the direct-video methods (screenio 1 and 2).
 bool directvideo();
 // Text memory of the configured adapter (direct video only).

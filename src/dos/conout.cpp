@@ -1,7 +1,7 @@
 #include "dos/conout.h"
 #include "dos/hooks.h"
 
-#include "dos/cp437.h"
+#include "dos/charmap.h"
 #include "dos/funcstream.h"
 #include "dos/terminal.h"
 #include "dos/video.h"
@@ -29,7 +29,7 @@ void emit(char c, bool text) {
         term_write(&c, 1);
         return;
     }
-    const char* shown = cp437_shown(static_cast<unsigned char>(c), term_is_utf8());
+    const char* shown = screen_glyph(static_cast<unsigned char>(c));
     term_write(shown, std::char_traits<char>::length(shown));
 }
 

@@ -107,6 +107,8 @@ TEST_F(ConsoleText, NoByteOfTextActsOnTheTerminalButWhatTheDosConsoleObeys) {
     }
 }
 
+// Outside UTF-8 (here the C locale, ASCII only) the box draws in lines
+// and corners and everything else the set lacks is a question mark.
 TEST_F(ConsoleText, ControlCodesShowAsThePcDrawsThemOrAsQuestionMarks) {
     struct Case {
         unsigned char byte;
@@ -114,8 +116,8 @@ TEST_F(ConsoleText, ControlCodesShowAsThePcDrawsThemOrAsQuestionMarks) {
         const char* other;   // outside UTF-8
     };
     const Case cases[] = {
-        {0x1b, "←", "?"}, {0x0c, "♀", "?"},    {0x00, " ", " "},    {0x7f, "⌂", "?"}, {0x9b, "¢", "?"},
-        {0x85, "à", "?"}, {0xc4, "─", "\xc4"}, {0xa0, "á", "\xa0"}, {'A', "A", "A"},
+        {0x1b, "←", "?"}, {0x0c, "♀", "?"}, {0x00, " ", " "}, {0x7f, "⌂", "?"}, {0x9b, "¢", "?"},
+        {0x85, "à", "?"}, {0xc4, "─", "-"}, {0xda, "┌", "+"}, {0xa0, "á", "?"}, {'A', "A", "A"},
     };
     for (bool utf8 : {true, false}) {
         std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");

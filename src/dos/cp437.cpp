@@ -36,7 +36,7 @@ const char* cp437_glyph(unsigned char c) {
     return nullptr;
 }
 
-const char* cp437_shown(unsigned char c, bool utf8) {
+const char* cp437_shown(unsigned char c) {
     // A string of its own for each character that is sent as it is.
     static const auto itself = [] {
         std::array<std::array<char, 2>, 256> strings{};
@@ -44,8 +44,7 @@ const char* cp437_shown(unsigned char c, bool utf8) {
         return strings;
     }();
     if (c == 0) return " ";
-    if (utf8 && (c < 0x20 || c >= 0x7f)) return cp437_glyph(c);
-    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return "?";
+    if (c < 0x20 || c >= 0x7f) return cp437_glyph(c);
     return itself[c].data();
 }
 

@@ -82,11 +82,12 @@ bool read_input() {
 // Decodes as many whole keys as the raw bytes hold. A sequence cut short is
 // completed from standard input if its rest arrives within a moment.
 void decode_pending() {
+    const Charmap* eightbit = term_is_utf8() ? nullptr : &charmap_locale();
     while (!raw_bytes.empty()) {
-        size_t used = decode_key(raw_bytes, queue_only, erase_char(), term_is_utf8(), keys);
+        size_t used = decode_key(raw_bytes, queue_only, erase_char(), eightbit, keys);
         if (used == 0) {
             if (input_waiting(kEscapeWaitMs) && read_input()) continue;
-            used = decode_key(raw_bytes, true, erase_char(), term_is_utf8(), keys);
+            used = decode_key(raw_bytes, true, erase_char(), eightbit, keys);
         }
         raw_bytes.erase(0, used);
     }

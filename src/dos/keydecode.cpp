@@ -180,11 +180,15 @@ char scancode_letter(int scan) {
     return 0;
 }
 
-size_t decode_key(const std::string& bytes, bool complete, int erase_char, bool utf8, std::string& keys) {
+size_t decode_key(const std::string& bytes, bool complete, int erase_char, const Charmap* eightbit, std::string& keys) {
     if (bytes.empty()) return 0;
     unsigned char b = static_cast<unsigned char>(bytes[0]);
     if (b == kEsc) return decode_escape(bytes, complete, keys);
-    if (b >= 0x80 && utf8) return decode_utf8(bytes, complete, keys);
+    if (b >= 0x80 && eightbit == nullptr) return decode_utf8(bytes, complete, keys);
+    if (b >= 0x80) {
+        if (eightbit->typed[b] >= 0) keys.push_back(static_cast<char>(eightbit->typed[b]));
+        return 1;
+    }
     if (b == 0) {
         extended(keys, kCtrlAtScan);
         return 1;

@@ -5,10 +5,10 @@
 namespace {
 
 // Decodes a whole byte string as one burst of typing.
-std::string decode_all(const std::string& bytes, int erase = 0x7f, bool utf8 = true) {
+std::string decode_all(const std::string& bytes, int erase = 0x7f, const Charmap* eightbit = nullptr) {
     std::string rest = bytes, keys;
     while (!rest.empty()) {
-        size_t used = decode_key(rest, true, erase, utf8, keys);
+        size_t used = decode_key(rest, true, erase, eightbit, keys);
         rest.erase(0, used);
     }
     return keys;
@@ -86,9 +86,14 @@ TEST(KeyDecode, TerminalSequencesBecomeDosKeys) {
     }
 }
 
-TEST(KeyDecode, OutsideUtf8TypedBytesAreTakenAsTheyCome) {
-    EXPECT_EQ(decode_all("\xe9t\xe9", 0x7f, false), "\xe9t\xe9");
-    EXPECT_EQ(decode_all("\xc3\xa9", 0x7f, false), "\xc3\xa9");
+// A Latin-1 letter arrives as the PC character of that letter; a byte of
+// a character the PC set lacks, or any in the C locale, gives no key.
+TEST(KeyDecode, OutsideUtf8TypedBytesArriveAsThePcCharacterOfTheirLetter) {
+    Charmap latin1 = charmap_make("ISO-8859-1");
+    EXPECT_EQ(decode_all("\xe9t\xc9", 0x7f, &latin1), "\x82t\x90");
+    EXPECT_EQ(decode_all("a\xa4\xdf", 0x7f, &latin1), "a\xe1");
+    Charmap ascii = charmap_make("ANSI_X3.4-1968");
+    EXPECT_EQ(decode_all("\xe9t\xc3\xa9", 0x7f, &ascii), "t");
 }
 
 TEST(KeyDecode, TerminalEraseCharacterIsBackspace) {
@@ -100,12 +105,12 @@ TEST(KeyDecode, NulByteIsCtrlAtSoTheNextKeyStaysAKey) { EXPECT_EQ(decode_all(std
 
 TEST(KeyDecode, IncompleteSequenceWaitsForMore) {
     std::string keys;
-    EXPECT_EQ(decode_key("\x1b", false, 0x7f, true, keys), 0u);
-    EXPECT_EQ(decode_key("\x1b[1", false, 0x7f, true, keys), 0u);
-    EXPECT_EQ(decode_key("\xe2\x94", false, 0x7f, true, keys), 0u);
-    EXPECT_EQ(decode_key("\x1bO", false, 0x7f, true, keys), 0u);
-    EXPECT_EQ(decode_key("\x1b[[", false, 0x7f, true, keys), 0u);
-    EXPECT_EQ(decode_key("\x1bO5", false, 0x7f, true, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b", false, 0x7f, nullptr, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b[1", false, 0x7f, nullptr, keys), 0u);
+    EXPECT_EQ(decode_key("\xe2\x94", false, 0x7f, nullptr, keys), 0u);
+    EXPECT_EQ(decode_key("\x1bO", false, 0x7f, nullptr, keys), 0u);
+    EXPECT_EQ(decode_key("\x1b[[", false, 0x7f, nullptr, keys), 0u);
+    EXPECT_EQ(decode_key("\x1bO5", false, 0x7f, nullptr, keys), 0u);
     EXPECT_TRUE(keys.empty());
 }
 

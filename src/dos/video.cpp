@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/cp437.h"
+#include "dos/charmap.h"
 #include "dos/terminal.h"
 
 namespace {
@@ -64,7 +64,7 @@ void append_sgr(std::string& out, uint8_t attr, bool mono) {
 }
 
 // The cell's character as console output shows it too.
-void append_glyph(std::string& out, uint8_t ch) { out += cp437_shown(ch, term_is_utf8()); }
+void append_glyph(std::string& out, uint8_t ch) { out += screen_glyph(ch); }
 
 void append_goto(std::string& out, int row, int col) {
     char pos[32];
@@ -73,8 +73,10 @@ void append_goto(std::string& out, int row, int col) {
 }
 
 // Every row is placed explicitly, so a terminal of any width shows the
-// rows where they belong.
-void render_cells(const uint8_t* mem, int rows, bool mono, std::string& out) {
+// rows where they belong. On a terminal wider than 80 columns the colours
+// of a row's last cell go on to the terminal's right edge, so that no row
+// shows two fills.
+void render_cells(const uint8_t* mem, int rows, bool mono, bool wide, std::string& out) {
     int last_attr = -1;
     int next_cell = -1;   // where the terminal writes next without a move
     for (int cell = 0; cell < rows * kColumns; ++cell) {
@@ -86,6 +88,7 @@ void render_cells(const uint8_t* mem, int rows, bool mono, std::string& out) {
         if (attr != last_attr) append_sgr(out, attr, mono);
         last_attr = attr;
         append_glyph(out, mem[cell * 2]);
+        if (wide && cell % kColumns == kColumns - 1) out += "\x1b[K";
         next_cell = cell + 1;
     }
     if (last_attr >= 0) out += "\x1b[0m";
@@ -137,7 +140,9 @@ void video_render(uint16_t segment, int rows) {
     }
     shown_rows = rows;
     active = true;
-    render_cells(mem, rows, segment == kMonoSegment, out);
+    int cols, termrows;
+    bool wide = term_size(&cols, &termrows) && cols > kColumns;
+    render_cells(mem, rows, segment == kMonoSegment, wide, out);
     uint16_t data_port = segment == kMonoSegment ? 0x3b5 : 0x3d5;
     int cursor = (crtc_register(data_port, 0x0e) << 8) | crtc_register(data_port, 0x0f);
     append_goto(out, (cursor / kColumns) % rows, cursor % kColumns);

@@ -69,12 +69,29 @@ TEST(Video, RendererDrawsChangedCellsWithColoursAndPlacesCursor) {
         put_cell(kColorSegment, 0, 3, 'A', 0x1e);   // bright yellow on blue
         put_cell(kColorSegment, 0, 4, '\xc4', 0x1e);
         place_cursor(0x3d4, 5);
-        // Outside UTF-8 the byte goes as it is, as console output sends it.
+        // Outside UTF-8 the line is drawn as console output draws it.
         std::string expected =
-            std::string("\x1b[1;4H\x1b[0;33;44;1mA") + (utf8 ? "\xe2\x94\x80" : "\xc4") + "\x1b[0m\x1b[1;6H";
+            std::string("\x1b[1;4H\x1b[0;33;44;1mA") + (utf8 ? "\xe2\x94\x80" : "-") + "\x1b[0m\x1b[1;6H";
         EXPECT_EQ(render_output(kColorSegment, 1), expected) << utf8;
         EXPECT_EQ(render_output(kColorSegment, 1), "\x1b[1;6H");
     }
+}
+
+// On a terminal of 100 columns each row's last cell is followed by an
+// erase in its colours, so the fill reaches the right edge.
+TEST(Video, AWiderTerminalGetsTheLastCellsColoursToItsEdge) {
+    video_reset();
+    term_setsize(100, 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 80; ++c) put_cell(kColorSegment, r, c, ' ', 0x47);   // white on red
+    const std::string blanks(80, ' ');
+    EXPECT_EQ(render_output(kColorSegment, 2), std::string(kTermClearScreen) + "\x1b[1;1H\x1b[0;37;41m" + blanks +
+                                                   "\x1b[K\x1b[2;1H" + blanks + "\x1b[K\x1b[0m\x1b[1;1H");
+    put_cell(kColorSegment, 1, 79, 'x', 0x17);
+    EXPECT_EQ(render_output(kColorSegment, 2), "\x1b[2;80H\x1b[0;37;44mx\x1b[K\x1b[0m\x1b[1;1H");
+    term_setsize(80, 2);
+    put_cell(kColorSegment, 1, 79, 'y', 0x17);
+    EXPECT_EQ(render_output(kColorSegment, 2), "\x1b[2;80H\x1b[0;37;44my\x1b[0m\x1b[1;1H");
 }
 
 TEST(Video, EveryRowIsPlacedAndAFreshDrawClearsTheTerminalFirst) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/fitline.h"
 #include "console/getname.h"
 #include "console/input.h"
 #include "console/message.h"
@@ -17,6 +18,7 @@
 #include "output/destination.h"
 #include "output/outcheck.h"
 #include "output/reportcheck.h"
+#include "output/screenpage.h"
 #include "state/configuration.h"
 #include "state/state.h"
 #include "state/target.h"
@@ -110,7 +112,7 @@ int choose(int key, int screen_page, int allow_export, CoreStr* typed, const cha
 void printerhint(int error) {
     std::string setting = dos_printer_setting();
     std::string text = setting.empty() ? "TALBRICK_PRN is unset and there is no lpr: set it to a file or |command"
-                                       : setting + ": " + std::strerror(error);
+                                       : fitline({{setting, true}, {": ", false}, {std::strerror(error), false}});
     hint(text.c_str());
 }
 
@@ -129,6 +131,7 @@ int open_stream(const char* name) {
     std::clearerr(target.outfp);
     breakflag = 0;
     startcheck();
+    screenpagestart();
     return 0;
 }
 

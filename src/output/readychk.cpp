@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/fitline.h"
 #include "console/input.h"
 #include "console/message.h"
 #include "console/screen.h"
@@ -26,9 +27,12 @@ void drivehint(int drive) {
     std::string folder = dos_drivefolder(drive);
     char letter = static_cast<char>(drive + 'A');
     std::string text =
-        folder.empty()
-            ? std::string("No folder for ") + letter + ": in TALBRICK_DRIVES (in force: " + dos_drivemap() + ")"
-            : std::string(1, letter) + ": is " + folder + " in TALBRICK_DRIVES, which cannot be read";
+        folder.empty() ? fitline({{std::string("No folder for ") + letter + ": in TALBRICK_DRIVES (in force: ", false},
+                                  {dos_drivemap(), true},
+                                  {")", false}})
+                       : fitline({{std::string(1, letter) + ": is ", false},
+                                  {folder, true},
+                                  {" in TALBRICK_DRIVES, which cannot be read", false}});
     putplainline(text.c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "console/message.h"
 #include "console/screen.h"
+#include "output/screenpage.h"
 #include "reports/control.h"
 #include "reports/coverdisk.h"
 #include "reports/geometry.h"
@@ -35,6 +36,7 @@ void border(uint8_t left, uint8_t right) {
     std::memset(at, profile.boxtop, size_t{page.g.W} + 2);
     at += page.g.W + 2;
     *at++ = static_cast<char>(right);
+    screenline(static_cast<int>(at - page.row));
     *at++ = '\n';
     putchars(page.row, static_cast<int>(at - page.row), 0);
 }

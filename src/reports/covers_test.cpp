@@ -158,7 +158,12 @@ TEST_F(Covers, OnTheScreenNoControlStringsButTheBoxBytes) {
     EXPECT_EQ(shown.find("\x1b\x0f"), std::string::npos);
     EXPECT_NE(shown.find("\r\n\xda\xc4\xc4"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\xb3 GAMES        362K, 40K free"), std::string::npos) << shown;
-    EXPECT_EQ(shown.substr(shown.size() - 28), "Hit any key for main menu...");
+    // Each cover ends after its last entry: no padding to the cover length.
+    for (const char* last : {"  TETRIS   COM   48000   1/15/88", "  LIST     DOC   20000   5/12/87"}) {
+        size_t bottom = shown.find("\r\n\xc0", shown.find(last));
+        EXPECT_EQ(shown.rfind("\r\n", bottom - 1), shown.rfind("\r\n", shown.find(last))) << last;
+    }
+    EXPECT_EQ(shown.substr(shown.size() - 31), "\xd9\r\nHit any key for main menu...");
 }
 
 // A disk whose only selected entry is its disk comment gets no cover; the

@@ -118,7 +118,7 @@ void endreport(int kind, bool toscreen) {
     if (!page.aborted && !page.failed && page.C > 0) putpage(toscreen, kind, page.C);
     if (page.failed) return;
     if (toscreen) {
-        if (!conf.expert) menuwait();
+        menuwait();
         return;
     }
     if (target.headers) putcontrol(profile.deinit);

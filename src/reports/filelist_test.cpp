@@ -218,14 +218,33 @@ TEST_F(FileList, WriteErrorEndsTheReportWithItsMessage) {
     EXPECT_EQ(target.outfp, dos_stdout());
 }
 
-TEST_F(FileList, ScreenEndsWithTheMenuWaitUnlessExpert) {
-    std::string shown = report(kListing, 1, "\r\rs ");
-    EXPECT_NE(shown.find("A        COM\r\n"), std::string::npos);
-    EXPECT_EQ(shown.find("\x1b@"), std::string::npos);   // no control strings on the screen
-    EXPECT_EQ(shown.substr(shown.size() - 28), "Hit any key for main menu...");
-    conf.expert = 1;
-    shown = report(kListing, 1, "\r\rs");
-    EXPECT_EQ(shown.find("Hit any key"), std::string::npos);
+// The last page on the screen is not padded to the printer's page, so its
+// lines stay in view above the wait, in expert mode too.
+TEST_F(FileList, ScreenEndsAfterTheLastEntryWithTheMenuWaitEvenForExperts) {
+    for (uint16_t expert : {0, 1}) {
+        SCOPED_TRACE(expert);
+        conf.expert = expert;
+        std::string shown = report(kListing, 1, "\r\rs ");
+        EXPECT_NE(shown.find("A        COM\r\n"), std::string::npos);
+        EXPECT_EQ(shown.find("\x1b@"), std::string::npos);   // no control strings on the screen
+        EXPECT_EQ(shown.substr(shown.size() - 42), "D        COM\r\nHit any key for main menu...");
+    }
+}
+
+// Four rows of screen: "--More--" after every three lines, the screen
+// cleared after it.
+TEST_F(FileList, ScreenPausesAfterEachScreenful) {
+    conf.scrlines = 4;
+    std::string shown = report(kListing, 1, "\r\rs   ");
+    const std::string more = "--More--\x1b[H\x1b[2J";
+    size_t first = shown.find(more);
+    ASSERT_NE(first, std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(first - 14, 14), "A        COM\r\n");
+    size_t second = shown.find(more, first + 1);
+    ASSERT_NE(second, std::string::npos) << shown;
+    EXPECT_EQ(shown.find(more, second + 1), std::string::npos) << shown;
+    std::string last = shown.substr(second + more.size());
+    EXPECT_EQ(last, "  File name \r\nD        COM\r\nHit any key for main menu...");
 }
 
 TEST_F(FileList, BlankLineQuestionDefaultsByTheFirstKey) {

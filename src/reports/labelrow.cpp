@@ -5,6 +5,7 @@
 #include "console/position.h"
 #include "console/screen.h"
 #include "dos/memory.h"
+#include "output/screenpage.h"
 #include "reports/labelrow.h"
 
 LabelRow labelrow;
@@ -14,6 +15,20 @@ namespace {
 constexpr size_t kSlack = 100;
 
 char* rowat(uint16_t line) { return labelrow.image + line * labelrow.R; }
+
+const char* textrow(const char* image, size_t R, uint16_t line) { return image + line * R; }
+
+// The text rows of a row of labels up to the last one that shows something.
+uint16_t shownrows(const char* image, size_t R) {
+    uint16_t n = labelrow.lp;
+    while (n > 0) {
+        const char* row = textrow(image, R, n - 1);
+        size_t length = strnlen(row, R);
+        if (std::any_of(row, row + length, [](char c) { return c != ' '; })) break;
+        --n;
+    }
+    return n;
+}
 
 // Stores n bytes at byte `at` of the row, cut at the row's end.
 void rowput(uint16_t line, size_t at, const char* bytes, size_t n) {
@@ -66,13 +81,22 @@ void labelcut(size_t at) {
     for (uint16_t line = 0; line < labelrow.lp; ++line) rowzero(line, at);
 }
 
+// On the screen a row of labels ends after its last line of text, and one
+// empty line parts it from what follows.
 void putlabels(bool toscreen, const char* image, size_t R) {
     int flag = toscreen ? 1 : 0;
-    for (uint16_t line = 0; line < labelrow.lp; ++line) {
-        const char* row = image + line * R;
+    uint16_t lines = toscreen ? shownrows(image, R) : labelrow.lp;
+    for (uint16_t line = 0; line < lines; ++line) {
+        const char* row = textrow(image, R, line);
+        int width = static_cast<int>(strnlen(row, R));
+        screenline(labelrow.M + width);
         putblanks(labelrow.M, flag);
-        putfield(static_cast<int>(strnlen(row, R)), row, flag);
+        putfield(width, row, flag);
         newline(flag);
     }
-    for (int gap = labelrow.lp; gap < labelrow.ll; ++gap) newline(flag);
+    int gaps = toscreen ? 1 : labelrow.ll - labelrow.lp;
+    for (int gap = 0; gap < gaps; ++gap) {
+        screenline(0);
+        newline(flag);
+    }
 }

@@ -27,7 +27,9 @@ struct LabelPen {
 };
 
 // Prints one row of labels: the lp text rows, each after M spaces and up to
-// its end, then ll - lp empty lines.
+// its end, then ll - lp empty lines. On the screen the rows end after the
+// last that shows text, and one empty line follows; a screenful of lines
+// pauses with "--More--".
 void putlabels(bool toscreen, const char* image, size_t R);
 
 // The row image for the geometry; 1 when out of core.

@@ -18,6 +18,7 @@
 #include "dos/keyboard.h"
 #include "output/destination.h"
 #include "output/reportcheck.h"
+#include "output/screenpage.h"
 #include "reports/coverdisk.h"
 #include "reports/labelmake.h"
 #include "select/criteria.h"
@@ -58,6 +59,7 @@ void printrow(bool toscreen) {
 void alignment(bool toscreen) {
     for (uint16_t k = 1; k <= labelrow.lc; ++k) makesample(k);
     for (;;) {
+        screenline(0);   // the question takes a line of the screen too
         putstr("Do you want to print an alignment record? ", 1);
         if (yesno(1) != 1) break;
         putlabels(toscreen, labelrow.image, labelrow.R);

@@ -211,7 +211,9 @@ TEST_F(Labels, OnTheScreenNoControlStringsAndAWaitForTheMenuEvenForExperts) {
     EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
     EXPECT_NE(shown.find("\r\nACCOUNTS     730K, 512K free     BACKUP01"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\r\nUTIL         362K, 180K free"), std::string::npos) << shown;
-    EXPECT_EQ(shown.substr(shown.size() - 28), "Hit any key for main menu...");
+    // A row of labels ends after its last line of text and one empty line.
+    const std::string end = "LETTER   DOC    12000   1/30/88  \r\n\r\nHit any key for main menu...";
+    EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
 }
 
 // Ctrl-Break before the fifth label, answered Y: the row holding the

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/fitline.h"
 #include "console/message.h"
 #include "console/position.h"
 #include "console/screen.h"
@@ -107,7 +108,13 @@ FILE* openprofile(bool typed, bool* installed) {
     if (!*installed) return fp;
     std::string path;
     fp = dos_opendata(kDefaultName, &path);
-    if (fp != nullptr) putplainline(("Using the installed profile " + path).c_str());
+    // It stays on the screen until a key, before the dialog that follows
+    // clears it.
+    if (fp != nullptr) {
+        std::string line = "Using the installed profile\n" + midcut(path, kLineWidth - std::strlen(kHitAnyKey));
+        message(line.c_str(), kMsgNoBeep);
+        newline(1);
+    }
     return fp;
 }
 
@@ -117,14 +124,19 @@ void notfound(bool installed) {
     const char* name = profile.filename.get();
     std::snprintf(msgbuf, sizeof msgbuf, "File %s not found", name);
     fail(msgbuf);
-    std::string where = "Looked for " + dos_hostpath(name);
+    std::vector<LinePiece> where = {{"Looked for ", false}, {dos_hostpath(name), true}};
     if (installed) {
         std::vector<std::string> folders = dos_datafolders();
-        for (size_t i = 0; i < folders.size(); ++i) where += (i == 0 ? ", then in " : " and ") + folders[i];
+        for (size_t i = 0; i < folders.size(); ++i)
+            where.insert(where.end(), {{i == 0 ? ", then in " : " and ", false}, {folders[i], true}});
     }
     const char* env = std::getenv("KTZPRINT");
-    where += env != nullptr ? std::string(" (KTZPRINT=") + env + ")" : std::string(" (KTZPRINT unset)");
-    hint(where.c_str());
+    if (env != nullptr) {
+        where.insert(where.end(), {{" (KTZPRINT=", false}, {env, true}, {")", false}});
+    } else {
+        where.push_back({" (KTZPRINT unset)", false});
+    }
+    hint(fitline(where).c_str());
 }
 
 bool skipcomments(FILE* fp) {

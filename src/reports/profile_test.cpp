@@ -1,4 +1,6 @@
 #include "reports/profile.h"
+
+#include "console/fitline.h"
 #include "reports/control.h"
 #include "reports/profilefield.h"
 
@@ -287,9 +289,11 @@ TEST_F(Profile, MissingFile) {
 TEST_F(Profile, DefaultNameNotHereIsReadFromTheInstalledProfile) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "KTZPRINT.DEF") << profiletext(values());
-    ASSERT_EQ(read("\r"), 0);
-    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\nUsing the installed profile " + (data / "KTZPRINT.DEF").string() +
-                             "\r\nConfigured for Test printer\r\n");
+    ASSERT_EQ(read("\r "), 0);
+    // The line waits for a key, so the dialog after it cannot clear it unread.
+    std::string path = midcut((data / "KTZPRINT.DEF").string(), 65);
+    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\n\r\n" + kHigh + "Using the installed profile\r\n" + path + kNorm +
+                             "\x1b[K" + kHigh + " - hit any key" + kNorm + "\r\nConfigured for Test printer\r\n");
     EXPECT_EQ(profile.loaded, 1);
     EXPECT_EQ(bytes(profile.coverinit), "\x1b@\x0f\x1b\x30");
     EXPECT_STREQ(profile.filename.get(), "KTZPRINT.DEF");
@@ -336,11 +340,19 @@ TEST_F(Profile, OnlyTheDefaultNameAloneFallsBack) {
     }
 }
 
+// The line names both places, its paths shortened to fit 79 columns.
 TEST_F(Profile, MissingDefaultAndNoInstalledProfileSayWhereTheyWereLookedFor) {
     EXPECT_EQ(read("\r"), 1);
-    EXPECT_EQ(console(), asked("KTZPRINT.DEF") + "\r\n" + shown("File KTZPRINT.DEF not found") + "\r\nLooked for " +
-                             drive.path("KTZPRINT.DEF").string() + ", then in " + data.string() +
-                             " (KTZPRINT unset)\x1b[K");
+    std::string said = console();
+    std::string start = asked("KTZPRINT.DEF") + "\r\n" + shown("File KTZPRINT.DEF not found") + "\r\n";
+    ASSERT_EQ(said.substr(0, start.size()), start);
+    std::string line = said.substr(start.size());
+    ASSERT_TRUE(line.ends_with("\x1b[K"));
+    line.resize(line.size() - 3);
+    EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_EQ(line.rfind("Looked for /", 0), 0u) << line;
+    EXPECT_NE(line.find("KTZPRINT.DEF, then in /"), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with("/share (KTZPRINT unset)")) << line;
     EXPECT_EQ(profile.loaded, 0);
 }
 

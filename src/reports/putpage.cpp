@@ -6,6 +6,7 @@
 #include "console/position.h"
 #include "console/screen.h"
 #include "output/reportcheck.h"
+#include "output/screenpage.h"
 #include "reports/control.h"
 #include "reports/cover.h"
 #include "reports/filelist.h"
@@ -45,6 +46,7 @@ char* linestart(int kind) {
 
 void lineend(int kind, char* at, int used) {
     if (kind == kCovers) at = coverright(at, used);
+    screenline(static_cast<int>(at - page.row));
     *at++ = '\n';
     putchars(page.row, static_cast<int>(at - page.row), 0);
 }
@@ -64,11 +66,11 @@ void putheaderline(int kind, int h) {
     lineend(kind, putcopy(linestart(kind), headerline(h), n), n);
 }
 
-// Rows of the page: all of them, except that a disk file without headers
-// is not padded and ends after its last line of text.
+// Rows of the page: all of them, except that the screen and a disk file
+// without headers are not padded and end after the last line of text.
 int rows() {
     int n = page.g.L - page.H;
-    if (target.headers) return n;
+    if (target.headers && target.dest != 'S') return n;
     while (n > 0 && lastcolumn(n - 1) < 0) --n;
     return n;
 }

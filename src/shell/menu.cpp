@@ -33,7 +33,17 @@ const char kMenuText[] =
 const char kPrompt[] = "Enter option 1-9,B,C,D,G,L,O,Q,R,S,V,X: ";
 constexpr int kPromptWidth = 40;
 
+constexpr int kRowBytes = 160;
+
+// Output that scrolled the menu away stays until a key is pressed.
+void keep_scrolled_output() {
+    if (!scrolledaway) return;
+    if (cursorpos % kRowBytes != 0) newline(1);
+    menuwait();
+}
+
 void draw_prompt() {
+    keep_scrolled_output();
     if (!menushown) {
         clrscr(1);
         if (!conf.expert) {

@@ -68,6 +68,25 @@ TEST_F(Menu, StatisticsStandUnderThePromptUntilTheNextKey) {
     for (int r = 10; r < 25; ++r) EXPECT_EQ(row(r), "") << "row " << r;
 }
 
+// On 12 rows the statistics scroll the menu away: they stay, with a wait,
+// until a key is pressed, and only then is the menu drawn again.
+TEST_F(Menu, OutputThatScrollsTheMenuAwayWaitsBeforeTheRedraw) {
+    conf.scrlines = 12;
+    use_direct_video();
+    type("d");
+    menupass();
+    EXPECT_THROW(menupass(), InputEnded);
+    EXPECT_EQ(row(5), std::string(kPrompt) + " D");
+    EXPECT_EQ(row(7), "         0  files          (3000 max)");
+    EXPECT_NE(row(10).find("bytes of (contiguous) core remaining."), std::string::npos);
+    EXPECT_EQ(row(11), "Hit any key for main menu...");
+
+    type(" ");
+    EXPECT_THROW(menupass(), InputEnded);
+    EXPECT_EQ(row(0), "Options: 1,2,...,9 - 1-9 column printing    O - change cOnfiguration info");
+    EXPECT_EQ(row(7), kPrompt);
+}
+
 TEST_F(Menu, CommandsNeedingDataAreRefusedOnAnEmptyCatalogue) {
     struct Case {
         const char* key;

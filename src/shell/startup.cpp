@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/loader.h"
 #include "config/setconf.h"
+#include "console/fitline.h"
 #include "console/input.h"
 #include "dos/clock.h"
 #include "dos/conout.h"
@@ -15,24 +16,27 @@
 #include "dos/hooks.h"
 #include "dos/hostfile.h"
 #include "dos/terminal.h"
+#include "shell/cmdline.h"
 #include "shell/commands.h"
 #include "shell/menu.h"
 #include "state/categories.h"
 #include "state/configuration.h"
 #include "state/state.h"
+#include "state/version.h"
 
 namespace {
 
-const char kVersion[] = "3.37";
-
 const char kUsage[] =
-    "Usage: talbrick [CONFIG-FILE [DATABASE-FILE]]\n"
+    "Usage: talbrick [--] [CONFIG-FILE [DATABASE-FILE]]\n"
+    "       talbrick -h | --help | --version\n"
     "Prints file listings, labels, covers and volume listings of a disk catalogue.\n"
     "  CONFIG-FILE    configuration file (default MRVLCNF, else MARVOLAN.CNF)\n"
     "  DATABASE-FILE  catalogue database loaded at start without asking\n"
     "                 (default MRVLDIR, else MARVOLAN.DIR)\n"
     "  \"*\" for either keeps its default.\n"
-    "  --help, --version  show this text or the version and exit\n"
+    "  -h, --help     show this text and exit\n"
+    "  --version      show the version and exit\n"
+    "  --             ends the options, so that a name may begin with \"-\"\n"
     "\n"
     "File names are DOS names: an optional drive letter, then a path with \\ or /\n"
     "(C:\\CATALOG\\MARVOLAN.DIR), matched to host files whatever their case and\n"
@@ -50,18 +54,36 @@ const char kUsage[] =
     "  TALBRICK_PRNCODE utf-8: the printer gets the PC characters as UTF-8\n"
     "  TALBRICK_CORE    bytes of memory the program may use (default: what is free)\n";
 
-// Answers --help and --version; true when one was asked.
-bool informational(int argc, char** argv) {
-    if (argc < 2) return false;
-    if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, stdout);
-        return true;
+constexpr int kMisuse = 2;
+
+// An argument as standard error may show it: a control byte as ^X, so that
+// none drives the terminal.
+std::string stderr_text(const char* arg) {
+    std::string text;
+    for (; *arg != '\0'; ++arg) {
+        unsigned char c = static_cast<unsigned char>(*arg);
+        if (c < 0x20 || c == 0x7f) {
+            text += '^';
+            text += static_cast<char>(c ^ 0x40);
+        } else {
+            text += static_cast<char>(c);
+        }
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("talbrick %s\n", kVersion);
-        return true;
+    return text;
+}
+
+// Answers the options that end the program before it starts: the status
+// to exit with, or -1 to run.
+int answeroptions(const CmdLine& line) {
+    switch (line.action) {
+        case CmdAction::run: return -1;
+        case CmdAction::help: std::fputs(kUsage, stdout); return 0;
+        case CmdAction::version: std::printf("talbrick %s\n", kTalbrickVersion); return 0;
+        case CmdAction::misuse: break;
     }
-    return false;
+    std::string shown = stderr_text(line.fault);
+    std::fprintf(stderr, "talbrick: unknown option %s\n%s", shown.c_str(), kUsage);
+    return kMisuse;
 }
 
 // A drive map that cannot be read as meant would send files elsewhere.
@@ -76,7 +98,7 @@ bool drive_map_readable() {
 }
 
 void show_banner() {
-    std::fprintf(dos_stdout(), "\n\nTALBRICK - MARVOLAN custom print utility version %s \n", kVersion);
+    std::fprintf(dos_stdout(), "\n\nTALBRICK - MARVOLAN custom print utility version %s \n", kTalbrickVersion);
     std::fputs("\nStandard version for most MS/PC-DOS machines\n", dos_stdout());
 }
 
@@ -119,13 +141,14 @@ void on_break() { breakflag = 1; }
 // it. Empty when there is nothing to say.
 std::string skippednotice(bool named) {
     if (!named || !startupskippedload() || !completedbname()) return "";
-    return std::string("Database ") + dbname.get() + " was not loaded: press G and Enter to load it";
+    return fitline(
+        {{"Database ", false}, {dbname.get(), true}, {" was not loaded: press G and Enter to load it", false}});
 }
 
-void take_arguments(int argc, char** argv) {
-    if (argc > 1 && argv[1][0] != '*') cnfname = core_strdup(argv[1]);
-    if (argc > 2) {
-        if (argv[2][0] != '*') dbname = core_strdup(argv[2]);
+void take_arguments(const CmdLine& line) {
+    if (line.config != nullptr && line.config[0] != '*') cnfname = core_strdup(line.config);
+    if (line.database != nullptr) {
+        if (line.database[0] != '*') dbname = core_strdup(line.database);
         dbname_given = 1;
     }
 }
@@ -134,7 +157,9 @@ void take_arguments(int argc, char** argv) {
 
 int talbrick_main(int argc, char** argv) {
     host_openstdio();
-    if (informational(argc, argv)) return 0;
+    CmdLine line = readcmdline(argc, argv);
+    int status = answeroptions(line);
+    if (status >= 0) return status;
     if (!drive_map_readable()) return 2;
     term_start();
     term_setneeds(80, kMenuRows);
@@ -146,7 +171,7 @@ int talbrick_main(int argc, char** argv) {
     std::memset(conf.idxdrive, 0, sizeof conf.idxdrive);
     std::memset(conf.idxspec, 0, sizeof conf.idxspec);
     catalogue.nf = catalogue.nv = 0;
-    take_arguments(argc, argv);
+    take_arguments(line);
     bool named = dbname_given;
     initcats();
     setconf(SetconfMode::startup);

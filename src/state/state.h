@@ -15,6 +15,8 @@ extern std::atomic<uint16_t> breakflag;
 static_assert(std::atomic<uint16_t>::is_always_lock_free);
 extern uint16_t menushown;      // the menu and prompt stand on the screen
 extern uint16_t msgshown;       // output may stand below the prompt
+extern uint16_t scrolledaway;   // text written after the screen scrolled,
+                                // since the last key read
 extern uint16_t dbname_given;   // first load uses dbname without asking
 extern uint16_t columns;        // column count of the file listing
 

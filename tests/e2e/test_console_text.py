@@ -1,7 +1,7 @@
 """Catalogue text on the screen never drives the terminal: a comment that
 holds a title sequence, a clear and a colour change shows as PC glyphs in
 every screen method, and the form feed of a listing's title is a glyph
-too, so screen pages keep their length."""
+too, so a title takes one row of the screen."""
 
 import os
 import shlex
@@ -23,8 +23,8 @@ METHODS = [(0, "DOS calls"), (1, "monochrome"), (2, "colour adapter")]
 
 def catalogue():
     """Files for two pages of 20 lines, the last with the sequences in its
-    comment, on the last page: direct video shows what stands on the
-    screen when it waits."""
+    comment, after the screenful that "--More--" ends: direct video shows
+    what stands on the screen when it waits."""
     lines = ["disk WORK"] + ["file F%02d.COM 10 1988-01-01" % i for i in range(30)]
     lines.append('file Z.COM 100 1988-01-01 comment="%s"' % HOSTILE)
     return "\n".join(lines) + "\n"
@@ -60,11 +60,13 @@ def test_hostile_comment_in_a_screen_listing_shows_as_glyphs():
             term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
             term.record()
             term.text("s")
+            # Page 1 is 20 rows; page 2's title, its form feed a glyph,
+            # stands on row 20 of the first screenful.
+            rows = term.wait_for("--More--")
+            assert rows[20].startswith("♀       CAT.DIR Listing"), (method, "\n".join(rows))
+            term.text(" ")
             rows = term.wait_for("Hit any key for main menu...")
             assert "Z        COM     100  " + SHOWN in rows, (method, "\n".join(rows))
-            # Page 2 is 20 rows, its title's form feed a glyph.
-            end = rows.index("Hit any key for main menu...")
-            assert rows[end - 20].startswith("♀       CAT.DIR Listing"), (method, "\n".join(rows))
             for sequence in SEQUENCES:
                 assert sequence not in term.recorded(), (method, sequence)
             term.text(" ")

@@ -1,6 +1,7 @@
 """Where a user is stuck, a line under the message names the setting and
 its value: a drive that stands for no folder, no printer, a printer
-profile that is not found."""
+profile that is not found. Each line fits 79 columns, a long path
+shortened in its middle, even on a wide terminal."""
 
 import os
 import shlex
@@ -17,7 +18,7 @@ PROFILE = "A test profile\n----\nname\nTest printer\nid\n\n" + "field\n0\n" * 20
 
 def start(extra_env=None, profile=True):
     """The program on a catalogue in a folder of its own, drive C; the
-    folder and the terminal, wide enough for the folder's path."""
+    folder and the terminal, wider than any line of the program."""
     folder = temp_folder("talbrick-hints-")
     subprocess.run([ARGS.mkcat, "-", os.path.join(folder, "CAT.DIR")], input=CATALOGUE, check=True)
     write_config(os.path.join(folder, "TEST.CNF"))
@@ -38,6 +39,12 @@ def row_after(rows, text):
     return rows[at + 1]
 
 
+def fitted(row, start, end):
+    """True when the row fits 79 columns, shows `start` and `end` and cuts
+    nothing but the middle of a path."""
+    return len(row) <= 79 and row.startswith(start) and row.endswith(end)
+
+
 def quit(term):
     term.wait_for(PROMPT)
     term.keys("C-q")
@@ -52,8 +59,10 @@ def test_a_drive_without_a_folder_names_the_drive_map():
         term.text("d:disks.dir")
         term.keys("Enter")
         rows = term.wait_for("Hit Y to retry, N to cancel operation:")
-        assert row_after(rows, "DOS error 8002h reading drive D:, is disk properly inserted?") == (
-            "No folder for D: in TALBRICK_DRIVES (in force: C=%s)" % folder), "\n".join(rows)
+        hint = row_after(rows, "DOS error 8002h reading drive D:, is disk properly inserted?")
+        whole = "No folder for D: in TALBRICK_DRIVES (in force: C=%s)" % folder
+        assert hint == whole or fitted(hint, "No folder for D: in TALBRICK_DRIVES (in force: C=/",
+                                       folder[-8:] + ")"), "\n".join(rows)
         term.text("n")
         quit(term)
 
@@ -85,8 +94,26 @@ def test_a_profile_not_found_says_where_it_was_looked_for():
         term.wait_for("Name of printer configuration file (default C:\\PROFILES\\KTZPRINT.DEF):")
         term.keys("Enter")
         rows = term.wait_for("File C:\\PROFILES\\KTZPRINT.DEF not found")
-        assert row_after(rows, "File C:\\PROFILES\\KTZPRINT.DEF not found") == (
-            "Looked for %s/PROFILES/KTZPRINT.DEF (KTZPRINT=C:\\PROFILES\\)" % folder), "\n".join(rows)
+        hint = row_after(rows, "File C:\\PROFILES\\KTZPRINT.DEF not found")
+        whole = "Looked for %s/PROFILES/KTZPRINT.DEF (KTZPRINT=C:\\PROFILES\\)" % folder
+        assert hint == whole or fitted(hint, "Looked for /", "/PROFILES/KTZPRINT.DEF (KTZPRINT=C:\\PROFILES\\)"), \
+            "\n".join(rows)
+        quit(term)
+
+
+def test_a_hint_with_a_path_of_150_characters_fits_79_columns():
+    deep = "C:\\" + "\\".join("FOLDER%02d" % i for i in range(15)) + "\\"
+    folder, term = start({"KTZPRINT": deep}, profile=False)
+    with term:
+        term.text("c")
+        term.wait_for("Name of printer configuration file (default")
+        term.keys("Enter")
+        rows = term.wait_for("KTZPRINT.DEF not found")
+        hint = row_after(rows, "KTZPRINT.DEF not found")
+        assert len(folder + deep) > 150
+        # Both paths shortened in their middles, the line whole around them.
+        assert fitted(hint, "Looked for /", "FOLDER14\\)"), "\n".join(rows)
+        assert hint.count("...") == 2 and "/KTZPRINT.DEF (KTZPRINT=C:\\FOLDE" in hint, "\n".join(rows)
         quit(term)
 
 

@@ -77,9 +77,13 @@ def test_covers_on_the_screen_are_drawn_with_box_characters():
     with start_example(ARGS) as term:
         ask_covers(term)
         term.text("s")
-        rows = term.wait_for("Hit any key for main menu...")
+        screens = term.screenfuls()
+        rows = [row for screen in screens for row in screen]
         text = "\n".join(rows)
-        # Cover lines are 82 wide here, so the terminal wraps them.
+        # Cover lines are 82 wide here, so the terminal wraps them; each
+        # screenful still starts where the last one stopped.
+        assert len(screens) > 1, text
+        assert any(r.startswith("┌" + "─" * 79) for r in screens[0]), text
         assert any(r.startswith("└" + "─" * 79) for r in rows), text
         assert sum(r.startswith("│ ") for r in rows) >= 10, text
         back_to_menu(term)

@@ -304,6 +304,26 @@ class Terminal:
             return rows if predicate(rows) else None
         return wait_until(holds, what + "; screen", timeout, self._screen_text)
 
+    def screenfuls(self, last="Hit any key for main menu...", timeout=DEFAULT_TIMEOUT):
+        """The screens of a report on the screen, each as it waits for its
+        key: a key goes on at every "--More--", until the cursor waits after
+        `last`. Returns the list of screens (lists of rows)."""
+        screens = []
+        previous = None
+
+        def waiting(rows):
+            column, row = self.cursor()
+            if rows == previous or row >= len(rows):
+                return False
+            return (rows[row] == "--More--" and column == 8) or last in rows[row]
+        while True:
+            rows = self.wait_until(waiting, '"--More--" or %r' % last, timeout)
+            screens.append(rows)
+            if "--More--" not in rows[self.cursor()[1]]:
+                return screens
+            previous = rows
+            self.text(" ")
+
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         """Waits for the program to end; returns its exit status."""
         wait_until(lambda: os.path.exists(self.status_file),

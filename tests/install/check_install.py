@@ -31,9 +31,10 @@ PROFILE_FIELDS = [
 ]
 DATA = ["KTZPRINT.DEF", "MARVOLAN.CNF"]
 CATALOGUE = b"disk WORK\nfile README.TXT 1234 1988-06-05 10:20\n"
-# Four columns, the profile's default name, all files, unsorted, to a disk
-# file with headers; then quit.
-KEYS = b"4\r\r\rdOUT.LST\r\r\x11"
+# Four columns, the profile's default name, a key at the line that names
+# the installed profile, all files, unsorted, to a disk file with headers;
+# then quit.
+KEYS = b"4\r \r\rdOUT.LST\r\r\x11"
 
 
 def install(build, prefix):
@@ -86,7 +87,8 @@ def listing_through_the_installed_profile(root):
         shutil.rmtree(folder)
     profile = os.path.join(root, "share", "talbrick", "KTZPRINT.DEF")
     faults = []
-    if ("Using the installed profile %s\r\n" % profile).encode() not in shown.stdout:
+    said = shown.stdout.decode("latin-1")
+    if "Using the installed profile\r\n" not in said or profile not in said:
         faults.append("no line names the installed profile:\n" + shown.stdout.decode("latin-1"))
     # The listing init of the installed profile (reset, condensed), then the
     # file whole in a column of four.

@@ -56,8 +56,9 @@ TEST_F(MkcatView, AFolderEntryIsReadOnlyWhileItIsTheRegularFileThatWasSeen) {
     struct stat st = seen(p);
     EXPECT_EQ(mkcat::viewbytes(mkcat::hostentryview(p, st)), "PK");
 
-    // Swapped for a link to a device, or for another file, after lstat.
-    std::filesystem::remove(p);
+    // Swapped for a link to a device, or for another file, after lstat. The
+    // file seen is kept aside, so that no new file can take its inode.
+    std::filesystem::rename(p, drive.root / "SEEN.ZIP");
     ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0);
     EXPECT_EQ(refusal(p, st), "changed while it was read");
     std::filesystem::rename(put("B.ZIP", "PK"), p);

@@ -137,6 +137,8 @@ TEST_F(Prn2pdf, UsageFaultsAreNamedWithTheUsage) {
     }
     EXPECT_EQ(prn2pdf("--help > '" + path("help") + "'"), 0);
     EXPECT_EQ(bytes("help").rfind("usage: prn2pdf ", 0), 0u);
+    EXPECT_EQ(prn2pdf("--version > '" + path("version") + "'"), 0);
+    EXPECT_EQ(bytes("version"), "prn2pdf 3.37\n");
 }
 
 TEST_F(Prn2pdf, FontThatIsMissingIsNamed) {

@@ -13,6 +13,7 @@
 #include "prn2pdf/render/font.h"
 #include "prn2pdf/render/render.h"
 #include "prn2pdf/stream/stream.h"
+#include "state/version.h"
 
 namespace prn2pdf {
 namespace {
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(prn2pdf::kUsage, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("prn2pdf %s\n", kTalbrickVersion);
         return 0;
     }
     return prn2pdf::run(*options);

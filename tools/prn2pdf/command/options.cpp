@@ -3,6 +3,7 @@
 namespace prn2pdf {
 
 const char kUsage[] = R"(usage: prn2pdf [-o FILE.pdf] [--paper letter|a4] [--utf-8] [FILE]
+       prn2pdf -h | --help | --version
 Prints the byte stream of a 9-pin printer with Epson codes (the PC
 character set, or UTF-8 with --utf-8) from FILE or standard input to a
 PDF of the pages it would print, in FILE.pdf or on standard output.
@@ -38,6 +39,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--utf-8") {
             options.charset = Charset::utf8;
         } else if (arg == "-o") {

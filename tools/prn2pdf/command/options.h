@@ -18,6 +18,7 @@ struct Options {
     Paper paper = kLetter;
     Charset charset = Charset::cp437;
     bool help = false;
+    bool version = false;
 };
 
 // The options of the arguments after the command's name; none, with the
