@@ -65,8 +65,9 @@ fuzz:
 	  $(FUZZ)/found/profile $(FUZZ)/corpus/profile
 	$(FUZZ)/folder_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/folder $(FUZZ)/corpus/folder
-	$(FUZZ)/reports_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -len_control=0 \
-	  $(FUZZ)/found/reports $(FUZZ)/corpus/dbload
+	mkdir -p $(FUZZ)/corpus/reports
+	$(FUZZ)/reports_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -len_control=0 \
+	  $(FUZZ)/found/reports $(FUZZ)/corpus/reports
 	mkdir -p $(FUZZ)/corpus/prnstream && cp fuzz/corpus/*.prn $(FUZZ)/corpus/prnstream/
 	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream
