@@ -48,8 +48,10 @@ bench:
 # a single allocation above 64 MB is a finding, but for the raw image of an
 # ImageDisk input, which its format lets reach 1 GB (256 cylinders, 2
 # heads, 255 sectors of 8 KB). prnstream is prn2pdf's reader of the
-# printer stream.
-FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive
+# printer stream; description mkcat's description language, keydecode the
+# key decoder and lineinput the line input.
+FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive \
+  description keydecode lineinput
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -75,6 +77,11 @@ fuzz:
 	  $(FUZZ)/found/imd $(FUZZ)/corpus/imd
 	$(FUZZ)/archive_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/archive $(FUZZ)/corpus/archive
+	mkdir -p $(FUZZ)/corpus/description && cp fuzz/corpus/*.txt examples/catalogue.txt $(FUZZ)/corpus/description/
+	$(FUZZ)/description_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  $(FUZZ)/found/description $(FUZZ)/corpus/description
+	$(FUZZ)/keydecode_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=256 $(FUZZ)/found/keydecode
+	$(FUZZ)/lineinput_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 $(FUZZ)/found/lineinput
 
 install:
 	$(SETUP) build tools
