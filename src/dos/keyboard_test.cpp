@@ -70,7 +70,10 @@ TEST_F(Keyboard, CtrlBreakDoesNotFailAWriteToASlowDevice) {
     std::thread device([&] {
         signalled_in_write = wait_in_syscall(writer_id, SYS_write);
         pthread_kill(writer, SIGINT);
-        while (breaks == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (breaks == 0 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         while (read(fds[0], block.data(), block.size()) > 0) {
         }
     });
