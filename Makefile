@@ -49,8 +49,10 @@ bench:
 # archives read them through views, never whole), but for CD images, where
 # libarchive sizes its read-ahead by the directory sizes an image claims.
 # prnstream is prn2pdf's reader of the printer stream; describe is mkcat
-# describe's round trip of a database.
-FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive iso describe
+# describe's round trip of a database, description mkcat's description
+# language, keydecode the key decoder and lineinput the line input.
+FUZZ_TARGETS = dbload conffile fatimage profile folder reports prnstream imd archive iso \
+  describe description keydecode lineinput
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALBRICK_FUZZ=ON
 	cmake --build $(FUZZ) --target $(FUZZ_TARGETS:%=%_fuzz) fuzz_corpus
@@ -66,8 +68,9 @@ fuzz:
 	  $(FUZZ)/found/profile $(FUZZ)/corpus/profile
 	$(FUZZ)/folder_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -malloc_limit_mb=64 \
 	  $(FUZZ)/found/folder $(FUZZ)/corpus/folder
-	$(FUZZ)/reports_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -len_control=0 \
-	  $(FUZZ)/found/reports $(FUZZ)/corpus/dbload
+	mkdir -p $(FUZZ)/corpus/reports
+	$(FUZZ)/reports_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -len_control=0 \
+	  $(FUZZ)/found/reports $(FUZZ)/corpus/reports
 	mkdir -p $(FUZZ)/corpus/prnstream && cp fuzz/corpus/*.prn $(FUZZ)/corpus/prnstream/
 	$(FUZZ)/prnstream_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  $(FUZZ)/found/prnstream $(FUZZ)/corpus/prnstream
@@ -79,6 +82,11 @@ fuzz:
 	  $(FUZZ)/found/describe $(FUZZ)/corpus/dbload
 	$(FUZZ)/iso_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -len_control=0 \
 	  $(FUZZ)/found/iso $(FUZZ)/corpus/iso
+	mkdir -p $(FUZZ)/corpus/description && cp fuzz/corpus/*.txt examples/catalogue.txt $(FUZZ)/corpus/description/
+	$(FUZZ)/description_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  $(FUZZ)/found/description $(FUZZ)/corpus/description
+	$(FUZZ)/keydecode_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=256 $(FUZZ)/found/keydecode
+	$(FUZZ)/lineinput_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 $(FUZZ)/found/lineinput
 
 install:
 	$(SETUP) build tools

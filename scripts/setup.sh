@@ -23,7 +23,8 @@ tools="libarchive-dev:/usr/include/archive.h
 pkg-config:pkg-config
 libcairo2-dev:/usr/include/cairo/cairo.h
 libpango1.0-dev:/usr/include/pango-1.0/pango/pangocairo.h
-fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
+fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Oblique.ttf"
 test="python3:python3
 libgtest-dev:/usr/include/gtest/gtest.h
 tmux:tmux

@@ -7,15 +7,18 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 #include "testsupport/dialog.h"
+#include "testsupport/threadwait.h"
 
 namespace {
 
-int breaks = 0;
+// Counted in the signal handler, read by the test's other thread.
+std::atomic<int> breaks = 0;
 void count_break() { ++breaks; }
 
 class Keyboard : public DialogTest {};
@@ -36,7 +39,7 @@ TEST_F(Keyboard, StatusPollTakesPendingCtrlCToBreakHandler) {
     dos_setbreak(count_break);
     type("\x03x");
     EXPECT_NE(dos_kbhit(), 0);
-    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(breaks.load(), 1);
     EXPECT_EQ(dos_getch(), 'x');
     EXPECT_EQ(dos_kbhit(), 0);
 }
@@ -46,7 +49,7 @@ TEST_F(Keyboard, PlainReadReturnsCtrlCLikeAnyKey) {
     dos_setbreak(count_break);
     type("\x03");
     EXPECT_EQ(dos_getch(), 0x03);
-    EXPECT_EQ(breaks, 0);
+    EXPECT_EQ(breaks.load(), 0);
 }
 
 // A report writing to a device that takes its time (a printer command whose
@@ -60,10 +63,17 @@ TEST_F(Keyboard, CtrlBreakDoesNotFailAWriteToASlowDevice) {
     ssize_t room = fcntl(fds[1], F_GETPIPE_SZ);
     ASSERT_EQ(write(fds[1], block.data(), static_cast<size_t>(room)), room);   // the pipe is full
     pthread_t writer = pthread_self();
+    pid_t writer_id = gettid();
+    bool signalled_in_write = false;
+    // The break comes while the write waits, and the device reads again
+    // only once it has been taken.
     std::thread device([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        signalled_in_write = wait_in_syscall(writer_id, SYS_write);
         pthread_kill(writer, SIGINT);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (breaks == 0 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         while (read(fds[0], block.data(), block.size()) > 0) {
         }
     });
@@ -71,7 +81,8 @@ TEST_F(Keyboard, CtrlBreakDoesNotFailAWriteToASlowDevice) {
     close(fds[1]);
     device.join();
     close(fds[0]);
-    EXPECT_EQ(breaks, 1);
+    EXPECT_TRUE(signalled_in_write);
+    EXPECT_EQ(breaks.load(), 1);
 }
 
 // Standard input from a pipe holding `bytes`, its writer closed, while

@@ -13,9 +13,12 @@
 
 #include "dos/files.h"
 #include "dos/hooks.h"
+#include "dos/keyboard.h"
 #include "dos/printer.h"
 #include "dos/prncode.h"
+#include "dos/prncommand.h"
 #include "testsupport/tempdrive.h"
+#include "testsupport/threadwait.h"
 
 namespace fs = std::filesystem;
 
@@ -136,9 +139,10 @@ TEST_F(PrinterStall, GivenUpTheRestIsDroppedButTheControlBytesTheyTakeInTime) {
 }
 
 // A command that never reads again: nothing more waits for it, and it is
-// ended (SIGTERM, then SIGKILL) a second after its input closed.
+// ended (SIGTERM, then SIGKILL) a grace after its input closed.
 TEST_F(PrinterStall, GivenUpACommandThatGoesOnIsEnded) {
     Stall::answer = true;
+    printer_setgrace(std::chrono::milliseconds(50));
     for (const char* rest : {"exec sleep 20", "trap '' TERM; sleep 20"}) {
         SCOPED_TRACE(rest);
         command(rest);
@@ -153,21 +157,27 @@ TEST_F(PrinterStall, GivenUpACommandThatGoesOnIsEnded) {
 }
 
 // All of a short report is in the pipe, but the command does not end: the
-// close waits for it, and a Ctrl-Break (SIGINT) still asks.
+// close waits for it, and a Ctrl-Break (SIGINT) still asks. No key can ask
+// first: the test's own input is not watched.
 TEST_F(PrinterStall, ClosingWaitsForTheCommandButCtrlBreakStillAsks) {
     Stall::answer = true;
+    printer_setgrace(std::chrono::milliseconds(50));
+    kbd_queue_only(true);
     dos_setbreak([] {});
     command("exec sleep 20");
     FILE* prn = dos_fopen("PRN", "w");
     ASSERT_NE(prn, nullptr);
     std::fputs("short\n", prn);
     pthread_t closing = pthread_self();
-    std::thread user([closing] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pid_t closing_id = gettid();
+    bool signalled_in_wait = false;
+    std::thread user([&] {
+        signalled_in_wait = wait_in_syscall(closing_id, SYS_ppoll);
         pthread_kill(closing, SIGINT);
     });
     EXPECT_EQ(dos_fclose(prn), 0);
     user.join();
+    EXPECT_TRUE(signalled_in_wait);
     EXPECT_EQ(Stall::asked, 1);
     EXPECT_NE(kill(pid(), 0), 0);
 }

@@ -21,9 +21,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// What a command is given once the user gave its output up: to end after
-// its input closed, then after SIGTERM.
-constexpr auto kGrace = std::chrono::seconds(1);
+std::chrono::milliseconds grace = kPrinterGrace;
 
 // The one command that may run at a time: its process (and process group),
 // its output, and whether the user gave up what it has not taken yet.
@@ -75,12 +73,12 @@ void signal_command(int sig) {
     if (kill(-running.pid, sig) != 0) kill(running.pid, sig);
 }
 
-// A command whose output was given up gets a second to end, then SIGTERM,
+// A command whose output was given up gets the grace to end, then SIGTERM,
 // then SIGKILL.
 void end_given_up(int* status) {
-    if (ended_within(kGrace, status)) return;
+    if (ended_within(grace, status)) return;
     signal_command(SIGTERM);
-    if (ended_within(kGrace, status)) return;
+    if (ended_within(grace, status)) return;
     signal_command(SIGKILL);
     while (waitpid(running.pid, status, 0) < 0 && errno == EINTR) {
     }
@@ -160,5 +158,9 @@ void dos_printer_giveup() {
 }
 
 bool printer_given_up() { return running.given_up; }
+
+std::chrono::milliseconds printer_grace() { return grace; }
+
+void printer_setgrace(std::chrono::milliseconds new_grace) { grace = new_grace; }
 
 std::string dos_printer_error() { return last_error; }

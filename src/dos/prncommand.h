@@ -3,8 +3,13 @@
 // never shown over the screen.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+
+// What a command whose output was given up is given: for control bytes to
+// go, to end after its input closed, and again after SIGTERM.
+constexpr std::chrono::milliseconds kPrinterGrace{1000};
 
 // Starts the printer command; the stream is its input. nullptr when it cannot
 // be started.
@@ -14,10 +19,13 @@ FILE* printer_command_start(const char* command);
 bool printer_command_close(FILE* input);
 // Gives up what the printer command has not taken: it is dropped, and so is
 // everything written to it later but control bytes, which are sent only if
-// it takes them within a second. Closing the printer then closes its input
-// and ends a command still running a second later with SIGTERM, then
+// it takes them within the grace. Closing the printer then closes its input
+// and ends a command still running a grace later with SIGTERM, then
 // SIGKILL.
 void dos_printer_giveup();
+// The grace in force (kPrinterGrace at start); tests shorten it.
+std::chrono::milliseconds printer_grace();
+void printer_setgrace(std::chrono::milliseconds grace);
 // True once the printer command's output is given up.
 bool printer_given_up();
 // The last line the printer command wrote (its output and errors are kept

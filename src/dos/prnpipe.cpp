@@ -21,8 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// Given up, control bytes are still sent if the command takes them so soon.
-constexpr auto kGrace = std::chrono::seconds(1);
 
 bool (*stalled)() = nullptr;
 
@@ -57,11 +55,11 @@ bool room_before(int fd, Clock::time_point deadline) {
 }
 
 // The pipe took no more for now: true to try again, false to drop the
-// rest. Given up, only control bytes are still sent, within a second.
+// rest. Given up, only control bytes are still sent, within the grace.
 bool wait_or_drop(int fd, std::optional<Clock::time_point>* deadline) {
     if (!printer_given_up() && pipe_wait_for_room(fd)) return true;
     if (!control_bytes_now()) return false;
-    if (!*deadline) *deadline = Clock::now() + kGrace;
+    if (!*deadline) *deadline = Clock::now() + printer_grace();
     return room_before(fd, **deadline);
 }
 

@@ -45,11 +45,13 @@ class IndexTest : public CatalogueTest {
     };
 
     // Runs a shell command with TZ=UTC, so that host times and FAT times
-    // agree, and mkfs.fat on the PATH; its standard error and exit status.
+    // agree, in a UTF-8 locale, as the tests write their host names (mtools
+    // and xorriso read them by the locale, which a fresh machine may not
+    // set), and mkfs.fat on the PATH; its standard error and exit status.
     // Exported, the settings reach every command of the line.
     Run shell(const std::string& command) const {
         std::string err = path(".stderr");
-        std::string env = "export PATH=\"$PATH:/usr/sbin:/sbin\" TZ=UTC MTOOLS_SKIP_CHECK=1; ";
+        std::string env = "export PATH=\"$PATH:/usr/sbin:/sbin\" TZ=UTC LC_ALL=C.UTF-8 MTOOLS_SKIP_CHECK=1; ";
         int status = std::system((env + command + " 2>'" + err + "'").c_str());
         Run r{WEXITSTATUS(status), bytes(".stderr")};
         std::remove(err.c_str());

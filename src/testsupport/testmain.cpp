@@ -21,6 +21,7 @@
 #include "dos/ioctl.h"
 #include "dos/keyboard.h"
 #include "dos/memory.h"
+#include "dos/prncommand.h"
 #include "dos/terminal.h"
 #include "dos/video.h"
 #include "reports/labelrow.h"
@@ -67,6 +68,7 @@ void reset_program_state() {
     dos_setdatafolders({});
     video_reset();
     kbd_reset();
+    printer_setgrace(kPrinterGrace);
     conout_capture(false);
     term_reset();
     std::setlocale(LC_ALL, "C");

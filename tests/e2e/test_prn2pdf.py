@@ -40,8 +40,6 @@ def start_printing(pdf, extra_drives="", utf8=False):
                                             shlex.quote(pdf))}
     if utf8:
         env["TALBRICK_PRNCODE"] = "utf-8"
-    if "LSAN_OPTIONS" in os.environ:
-        env["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"]
     return start_example(ARGS, extra_drives, env)
 
 
