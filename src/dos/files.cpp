@@ -1,6 +1,7 @@
 // Opening and closing DOS files.
 #include "dos/files.h"
 #include "dos/printer.h"
+#include "dos/prncode.h"
 #include "dos/resolve.h"
 #include "dos/textstream.h"
 
@@ -70,4 +71,7 @@ FILE* dos_fopen(const char* name, const char* mode) {
     return host_stream(host, m.writing, true, false);
 }
 
-int dos_fclose(FILE* stream) { return std::fclose(stream) == 0 ? 0 : EOF; }
+int dos_fclose(FILE* stream) {
+    prncode_closing(stream);
+    return std::fclose(stream) == 0 ? 0 : EOF;
+}

@@ -2,6 +2,7 @@
 // ferror, clearerr and fclose work as usual.
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "dos/funcstream.h"
@@ -11,12 +12,16 @@
 
 namespace {
 
+// A report to a disk file goes out in blocks of this size.
+constexpr size_t kBlock = 64 * 1024;
+
 struct HostStream {
     FILE* host;
     bool text;
     bool pipe;
-    bool failed;        // a write went wrong: the close reports it too
-    std::string crlf;   // a block with its line ends, kept for the next
+    bool failed;                     // a write went wrong: the close reports it too
+    std::string crlf;                // a block with its line ends, kept for the next
+    std::unique_ptr<char[]> block;   // the writing stream's buffer
 };
 
 bool host_write(HostStream* s, const char* bytes, size_t n) {
@@ -85,12 +90,17 @@ FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
     } else {
         functions.read = stream_read;
     }
-    HostStream* s = new HostStream{host, text, pipe, false, {}};
+    HostStream* s = new HostStream{host, text, pipe, false, {}, nullptr};
     FILE* stream = open_function_stream(s, writing ? "w" : "r", functions);
     if (stream == nullptr) {
         int saved = errno;
         stream_close(s);
         errno = saved;
+    } else if (writing) {
+        // Large blocks, so that a report takes few system calls; the
+        // printer asks for its rows sooner. The stream's close frees it.
+        s->block = std::make_unique<char[]>(kBlock);
+        setvbuf(stream, s->block.get(), _IOFBF, kBlock);
     }
     return stream;
 }

@@ -80,6 +80,17 @@ TEST_F(ReportStream, FullDiskEndsTheReport) {
     EXPECT_EQ(closedest(), 0);   // nothing left to close
 }
 
+TEST_F(ReportStream, FullDiskUnderOneBlockIsReportedAtTheClose) {
+    type("dF:\\FULL\ry\r");
+    ASSERT_EQ(opendest(0, 0, 0), 0);
+    write_lines(3);
+    console();
+    type("x");
+    EXPECT_EQ(closedest(), 1);
+    EXPECT_EQ(console(), shown("Output error (full disk?)", true, true));
+    EXPECT_EQ(target.outfp, dos_stdout());
+}
+
 TEST_F(ReportStream, FailedCloseIsReported) {
     setenv("TALBRICK_PRN", "|cat >/dev/null; exit 1", 1);
     type("p");
