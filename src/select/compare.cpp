@@ -3,25 +3,74 @@
 // container for the disk, the subdirectory and the .ARC keys.
 #include "select/compare.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "catalogue/access.h"
 #include "console/input.h"
+#include "select/qsort.h"
 #include "select/sortkeys.h"
 
 namespace {
 
-// A file as the comparison sees it: its own record and its container.
+// The first n (at most 8) characters of a text, zero after its end, as one
+// number: two of them compare as strcmp compares the texts.
+uint64_t textkey(const char* text, size_t n) {
+    uint64_t key = 0;
+    bool ended = false;
+    for (size_t i = 0; i < n; ++i) {
+        ended = ended || text[i] == '\0';
+        key = key << 8 | (ended ? 0u : static_cast<unsigned char>(text[i]));
+    }
+    return key;
+}
+
+// A volume name (at most 11 characters) as two such numbers.
+struct VolumeKey {
+    uint64_t head;
+    uint32_t tail;
+};
+
+VolumeKey volumekey(const char* volume) {
+    bool long_name = strnlen(volume, 8) == 8;
+    return {textkey(volume, 8), static_cast<uint32_t>(long_name ? textkey(volume + 8, 3) : 0)};
+}
+
+// A file as the comparison sees it: its own record and its container, with
+// what each key needs worked out once.
 struct Side {
     uint32_t index;
     const FileRecord* file;
     uint32_t holder;   // the .ARC file for a member, else the file itself
+    bool member;
+    bool on_checkdisk;
+    uint64_t name, holdername;
+    uint32_t ext, holderext;
+    VolumeKey volume;   // of the holder's disk
+    uint32_t dir;       // where dirname comes from
+    const char* dirname;
 };
 
+// A file outside the table points nowhere: no container, no disk.
 Side sideof(uint16_t index) {
     const FileRecord& f = fileat(index);
-    if (&f == &nofile) return {index, &f, kNoIndex};   // points nowhere
-    return {index, &f, isarcmember(f) ? containerof(index) : index};
+    Side s{};
+    s.index = index;
+    s.file = &f;
+    s.member = isarcmember(f);
+    s.holder = &f == &nofile ? kNoIndex : s.member ? containerof(index) : index;
+    const FileRecord& holder = fileat(s.holder);
+    s.on_checkdisk = s.holder != kNoIndex && diskindexof(s.holder) == checkdisk;
+    s.name = textkey(f.name, sizeof f.name - 1);
+    s.ext = static_cast<uint32_t>(textkey(f.ext, sizeof f.ext - 1));
+    s.holdername = textkey(holder.name, sizeof holder.name - 1);
+    s.holderext = static_cast<uint32_t>(textkey(holder.ext, sizeof holder.ext - 1));
+    s.volume = volumekey(diskof(s.holder).volume);
+    s.dir = dirindexof(index);
+    s.dirname = dirnameat(s.dir);
+    return s;
 }
 
 int sign(int value) { return (value > 0) - (value < 0); }
@@ -45,7 +94,12 @@ int compare_numbers(T a, T b) {
     return (a > b) - (a < b);
 }
 
-bool on_checkdisk(const Side& s) { return s.holder != kNoIndex && diskindexof(s.holder) == checkdisk; }
+int compare_volumes(const VolumeKey& a, const VolumeKey& b) {
+    if (a.head != b.head) return compare_numbers(a.head, b.head);
+    return compare_numbers(a.tail, b.tail);
+}
+
+int compare_dirs(const Side& a, const Side& b) { return a.dir == b.dir ? 0 : sign(std::strcmp(a.dirname, b.dirname)); }
 
 // Where the container stands in the catalogue; a member whose container
 // lies outside the table stands for itself.
@@ -56,41 +110,37 @@ uint32_t holderposition(const Side& s) { return s.holder != kNoIndex ? s.holder 
 // file) go by their places in the catalogue, so that the members of each
 // stay with it: without that, repeated names would make no order at all.
 int container_order(const Side& a, const Side& b) {
-    bool a_member = isarcmember(*a.file), b_member = isarcmember(*b.file);
-    if (b_member && !a_member && b.holder == a.index) return -1;
-    if (a_member && !b_member && a.holder == b.index) return 1;
+    if (b.member && !a.member && b.holder == a.index) return -1;
+    if (a.member && !b.member && a.holder == b.index) return 1;
     return compare_numbers(holderposition(a), holderposition(b));
 }
 
 // Keys 1 to 10 in the order of `dir`, 0 when they are equal.
 int comparekey(int key, const Side& a, const Side& b) {
     switch (key) {
-        case kKeyName: return sign(std::strcmp(a.file->name, b.file->name));
-        case kKeyExt: return sign(std::strcmp(a.file->ext, b.file->ext));
-        case kKeyDisk: return sign(std::strcmp(diskof(a.holder).volume, diskof(b.holder).volume));
-        case kKeySubdir: return sign(std::strcmp(dirof(a.index), dirof(b.index)));
+        case kKeyName: return compare_numbers(a.name, b.name);
+        case kKeyExt: return compare_numbers(a.ext, b.ext);
+        case kKeyDisk: return compare_volumes(a.volume, b.volume);
+        case kKeySubdir: return compare_dirs(a, b);
         case kKeySize: return compare_numbers(a.file->size, b.file->size);
         case kKeyDate:
             if (a.file->date != b.file->date) return compare_numbers(a.file->date, b.file->date);
             return compare_numbers(a.file->time, b.file->time);
         case kKeyCategory: return sign(compare_optional(filecategory(*a.file), filecategory(*b.file)));
         case kKeyComment: return sign(compare_optional(filecomment(*a.file), filecomment(*b.file)));
-        case kKeyArcName: return sign(std::strcmp(fileat(a.holder).name, fileat(b.holder).name));
-        case kKeyArcExt: return sign(std::strcmp(fileat(a.holder).ext, fileat(b.holder).ext));
+        case kKeyArcName: return compare_numbers(a.holdername, b.holdername);
+        case kKeyArcExt: return compare_numbers(a.holderext, b.holderext);
         default: return 0;
     }
 }
 
-}   // namespace
-
-int comparefiles(const uint16_t* pa, const uint16_t* pb) {
-    const Side a = sideof(*pa), b = sideof(*pb);
+int compare_sides(const Side& a, const Side& b) {
     int equal_arc_keys = 0;
     const int used = nsortkeys < kMaxSortKeys ? nsortkeys : kMaxSortKeys;
     for (int k = 0; k < used; ++k) {
         const SortKey& sk = sortkeys[k];
         if (sk.key == kKeyOnCheckDisk) {
-            bool a_on = on_checkdisk(a), b_on = on_checkdisk(b);
+            bool a_on = a.on_checkdisk, b_on = b.on_checkdisk;
             if (a_on != b_on) return a_on ? -1 : 1;
             if (a_on) return 0;
             continue;
@@ -104,6 +154,29 @@ int comparefiles(const uint16_t* pa, const uint16_t* pb) {
         if (sk.key == kKeyArcName || sk.key == kKeyArcExt) ++equal_arc_keys;
     }
     return 0;
+}
+
+// The sides of the files being sorted, by file index, while sortbykeys runs.
+const Side* sorting = nullptr;
+
+int compare_sorted(const uint16_t* a, const uint16_t* b) { return compare_sides(sorting[*a], sorting[*b]); }
+
+}   // namespace
+
+int comparefiles(const uint16_t* a, const uint16_t* b) { return compare_sides(sideof(*a), sideof(*b)); }
+
+void sortbykeys(uint16_t* table, uint16_t n) {
+    uint16_t top = 0;
+    for (uint16_t i = 0; i < n; ++i) top = std::max(top, table[i]);
+    std::unique_ptr<Side[]> sides(new (std::nothrow) Side[top + 1u]);
+    if (!sides) {
+        qsort(table, n, comparefiles);   // slower, in the same order
+        return;
+    }
+    for (uint16_t i = 0; i < n; ++i) sides[table[i]] = sideof(table[i]);
+    sorting = sides.get();
+    qsort(table, n, compare_sorted);
+    sorting = nullptr;
 }
 
 int keychanged(uint16_t a, uint16_t b) {
