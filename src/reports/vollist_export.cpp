@@ -1,46 +1,49 @@
 #include "reports/vollist_export.h"
 
-#include <cstdio>
+#include <string>
 
 #include "console/screen.h"
+#include "reports/numtext.h"
 #include "state/configuration.h"
 #include "state/target.h"
 
 namespace {
 
-void putquoted(const char* text, int flag) {
-    putch('"', flag);
+void addquoted(std::string& record, const char* text) {
+    record += '"';
     for (const char* c = text; *c != '\0'; ++c) {
-        putch(*c, flag);
-        if (*c == '"') putch('"', flag);
+        record += *c;
+        if (*c == '"') record += '"';
     }
-    putch('"', flag);
+    record += '"';
 }
 
 // The separator, then the number.
-void putnumberfield(unsigned long value, int flag) {
+void addnumber(std::string& record, unsigned value) {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%lu", value);
-    putch(target.sep, flag);
-    putstr(digits, flag);
+    record += target.sep;
+    record.append(digits, numtext(digits, value, 0));
 }
 
 }   // namespace
 
-void putexportline(const DiskRecord& d, int flag) {
-    putquoted(d.volume, flag);
-    putnumberfield(d.free, flag);
-    putnumberfield(d.total, flag);
-    putnumberfield(d.nfiles, flag);
-    putnumberfield(d.ndirs, flag);
-    for (uint16_t* part : datefield) putnumberfield(*part, flag);
-    putch(target.sep, flag);
-    putch(d.boot, flag);
-}
-
-void putexportnotes(const DiskNotes& notes, int flag) {
-    putch(target.sep, flag);
-    putquoted(notes.comment != nullptr ? notes.comment : "", flag);
-    putch(target.sep, flag);
-    putquoted(notes.category != nullptr ? notes.category : "", flag);
+void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag) {
+    // Kept from record to record, so that composing one allocates nothing.
+    static std::string record;
+    record.clear();
+    addquoted(record, d.volume);
+    addnumber(record, d.free);
+    addnumber(record, d.total);
+    addnumber(record, d.nfiles);
+    addnumber(record, d.ndirs);
+    for (uint16_t* part : datefield) addnumber(record, *part);
+    record += target.sep;
+    record += d.boot;
+    if (notes != nullptr) {
+        record += target.sep;
+        addquoted(record, notes->comment != nullptr ? notes->comment : "");
+        record += target.sep;
+        addquoted(record, notes->category != nullptr ? notes->category : "");
+    }
+    putchars(record.data(), static_cast<int>(record.size()), flag);
 }
