@@ -1,5 +1,6 @@
 #include "reports/vollist_export.h"
 
+#include <cstring>
 #include <string>
 
 #include "console/screen.h"
@@ -9,20 +10,35 @@
 
 namespace {
 
-void addquoted(std::string& record, const char* text) {
-    record += '"';
+constexpr size_t kNumberRoom = 1 + 10;   // the separator and a 32-bit number
+
+char* quoted(char* at, const char* text) {
+    *at++ = '"';
     for (const char* c = text; *c != '\0'; ++c) {
-        record += *c;
-        if (*c == '"') record += '"';
+        *at++ = *c;
+        if (*c == '"') *at++ = '"';
     }
-    record += '"';
+    *at++ = '"';
+    return at;
 }
 
 // The separator, then the number.
-void addnumber(std::string& record, unsigned value) {
-    char digits[16];
-    record += target.sep;
-    record.append(digits, numtext(digits, value, 0));
+char* number(char* at, unsigned value) {
+    *at++ = target.sep;
+    return numtext(at, value, 0);
+}
+
+const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
+
+// Room for the record: its texts quoted with every character doubled, its
+// numbers at their widest, and the NUL that numtext leaves.
+size_t room(const DiskRecord& d, const DiskNotes* notes) {
+    size_t n = 2 * std::strlen(d.volume) + 2 + 7 * kNumberRoom + 2 + 1;
+    if (notes != nullptr) {
+        n += 2 * std::strlen(text_or_empty(notes->comment)) + 3;
+        n += 2 * std::strlen(text_or_empty(notes->category)) + 3;
+    }
+    return n;
 }
 
 }   // namespace
@@ -30,20 +46,20 @@ void addnumber(std::string& record, unsigned value) {
 void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag) {
     // Kept from record to record, so that composing one allocates nothing.
     static std::string record;
-    record.clear();
-    addquoted(record, d.volume);
-    addnumber(record, d.free);
-    addnumber(record, d.total);
-    addnumber(record, d.nfiles);
-    addnumber(record, d.ndirs);
-    for (uint16_t* part : datefield) addnumber(record, *part);
-    record += target.sep;
-    record += d.boot;
+    record.resize(room(d, notes));
+    char* at = quoted(record.data(), d.volume);
+    at = number(at, d.free);
+    at = number(at, d.total);
+    at = number(at, d.nfiles);
+    at = number(at, d.ndirs);
+    for (uint16_t* part : datefield) at = number(at, *part);
+    *at++ = target.sep;
+    *at++ = d.boot;
     if (notes != nullptr) {
-        record += target.sep;
-        addquoted(record, notes->comment != nullptr ? notes->comment : "");
-        record += target.sep;
-        addquoted(record, notes->category != nullptr ? notes->category : "");
+        *at++ = target.sep;
+        at = quoted(at, text_or_empty(notes->comment));
+        *at++ = target.sep;
+        at = quoted(at, text_or_empty(notes->category));
     }
-    putchars(record.data(), static_cast<int>(record.size()), flag);
+    putchars(record.data(), static_cast<int>(at - record.data()), flag);
 }

@@ -1,6 +1,7 @@
 #include "reports/vollist_order.h"
 
-#include <cstring>
+#include <memory>
+#include <new>
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
@@ -9,6 +10,7 @@
 #include "console/screen.h"
 #include "reports/vollist.h"
 #include "select/qsort.h"
+#include "select/textkey.h"
 
 char vlsort = '0';
 
@@ -24,22 +26,45 @@ const char kSortMenu[] =
     "ESC to abort"
     ": ";
 
-// Negative when x comes first: the larger of the two.
-template <typename T>
-int larger_first(T x, T y) {
-    return x == y ? 0 : x > y ? -1 : 1;
+// A disk as the sort sees it: what vlsort puts first, the larger first,
+// then the volume name.
+struct DiskKey {
+    uint32_t first;
+    VolumeKey volume;
+};
+
+DiskKey keyof(uint16_t d) {
+    const DiskRecord& disk = diskat(d);
+    uint32_t first = vlsort == '1' ? disk.free : vlsort == '2' ? disk.indexed : 0;
+    return {first, volumekey(disk.volume)};
+}
+
+int comparekeys(const DiskKey& x, const DiskKey& y) {
+    if (x.first != y.first) return x.first > y.first ? -1 : 1;
+    return comparevolumes(x.volume, y.volume);
+}
+
+// The keys of every disk while diskorder sorts.
+const DiskKey* sorting = nullptr;
+
+int compare_sorted(const uint16_t* a, const uint16_t* b) { return comparekeys(sorting[*a], sorting[*b]); }
+
+// Sorts the nv disk indices with each disk's key worked out once.
+void sortdisks(uint16_t* order, uint16_t nv) {
+    std::unique_ptr<DiskKey[]> keys(new (std::nothrow) DiskKey[nv]);
+    if (!keys) {
+        qsort(order, nv, comparedisks);   // slower, in the same order
+        return;
+    }
+    for (uint16_t d = 0; d < nv; ++d) keys[d] = keyof(d);
+    sorting = keys.get();
+    qsort(order, nv, compare_sorted);
+    sorting = nullptr;
 }
 
 }   // namespace
 
-int comparedisks(const uint16_t* a, const uint16_t* b) {
-    const DiskRecord& x = diskat(*a);
-    const DiskRecord& y = diskat(*b);
-    int order = 0;
-    if (vlsort == '1') order = larger_first(x.free, y.free);
-    if (vlsort == '2') order = larger_first(x.indexed, y.indexed);
-    return order != 0 ? order : std::strcmp(x.volume, y.volume);
-}
+int comparedisks(const uint16_t* a, const uint16_t* b) { return comparekeys(keyof(*a), keyof(*b)); }
 
 int asksortoption() {
     putstr(kSortMenu, 1);
@@ -63,6 +88,6 @@ DiskOrder diskorder() {
         return order;
     }
     for (uint16_t i = 0; i < nv; ++i) order.get()[i] = i;
-    if (vlsort != 'U') qsort(order.get(), nv, comparedisks);
+    if (vlsort != 'U') sortdisks(order.get(), nv);
     return order;
 }

@@ -12,31 +12,9 @@
 #include "console/input.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
+#include "select/textkey.h"
 
 namespace {
-
-// The first n (at most 8) characters of a text, zero after its end, as one
-// number: two of them compare as strcmp compares the texts.
-uint64_t textkey(const char* text, size_t n) {
-    uint64_t key = 0;
-    bool ended = false;
-    for (size_t i = 0; i < n; ++i) {
-        ended = ended || text[i] == '\0';
-        key = key << 8 | (ended ? 0u : static_cast<unsigned char>(text[i]));
-    }
-    return key;
-}
-
-// A volume name (at most 11 characters) as two such numbers.
-struct VolumeKey {
-    uint64_t head;
-    uint32_t tail;
-};
-
-VolumeKey volumekey(const char* volume) {
-    bool long_name = strnlen(volume, 8) == 8;
-    return {textkey(volume, 8), static_cast<uint32_t>(long_name ? textkey(volume + 8, 3) : 0)};
-}
 
 // A file as the comparison sees it: its own record and its container, with
 // what each key needs worked out once.
@@ -94,11 +72,6 @@ int compare_numbers(T a, T b) {
     return (a > b) - (a < b);
 }
 
-int compare_volumes(const VolumeKey& a, const VolumeKey& b) {
-    if (a.head != b.head) return compare_numbers(a.head, b.head);
-    return compare_numbers(a.tail, b.tail);
-}
-
 int compare_dirs(const Side& a, const Side& b) { return a.dir == b.dir ? 0 : sign(std::strcmp(a.dirname, b.dirname)); }
 
 // Where the container stands in the catalogue; a member whose container
@@ -120,7 +93,7 @@ int comparekey(int key, const Side& a, const Side& b) {
     switch (key) {
         case kKeyName: return compare_numbers(a.name, b.name);
         case kKeyExt: return compare_numbers(a.ext, b.ext);
-        case kKeyDisk: return compare_volumes(a.volume, b.volume);
+        case kKeyDisk: return comparevolumes(a.volume, b.volume);
         case kKeySubdir: return compare_dirs(a, b);
         case kKeySize: return compare_numbers(a.file->size, b.file->size);
         case kKeyDate:
