@@ -1,15 +1,21 @@
 // Right-aligned decimal numbers.
 #include "reports/numtext.h"
 
+namespace {
+
+int digitcount(unsigned value) {
+    int n = 1;
+    for (; value >= 10; value /= 10) ++n;
+    return n;
+}
+
+}   // namespace
+
 char* numtext(char* out, unsigned value, int width, char pad) {
-    char digits[10];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    int n = digitcount(value);
     for (int i = n; i < width; ++i) *out++ = pad;
-    while (n > 0) *out++ = digits[--n];
-    *out = '\0';
-    return out;
+    char* end = out + n;
+    *end = '\0';
+    for (char* at = end; at > out; value /= 10) *--at = static_cast<char>('0' + value % 10);
+    return end;
 }

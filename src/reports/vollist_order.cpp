@@ -26,22 +26,23 @@ const char kSortMenu[] =
     "ESC to abort"
     ": ";
 
-// A disk as the sort sees it: what vlsort puts first, the larger first,
-// then the volume name.
+// A disk as the sort sees it, in two numbers compared in turn: what vlsort
+// puts first (inverted, so that the larger comes first), then the volume
+// name (volumekey's head and its tail of at most 24 bits).
 struct DiskKey {
-    uint32_t first;
-    VolumeKey volume;
+    uint64_t high, low;
 };
 
 DiskKey keyof(uint16_t d) {
     const DiskRecord& disk = diskat(d);
     uint32_t first = vlsort == '1' ? disk.free : vlsort == '2' ? disk.indexed : 0;
-    return {first, volumekey(disk.volume)};
+    VolumeKey volume = volumekey(disk.volume);
+    return {uint64_t{~first} << 32 | volume.head >> 32, volume.head << 32 | volume.tail};
 }
 
 int comparekeys(const DiskKey& x, const DiskKey& y) {
-    if (x.first != y.first) return x.first > y.first ? -1 : 1;
-    return comparevolumes(x.volume, y.volume);
+    if (x.high != y.high) return x.high < y.high ? -1 : 1;
+    return (x.low > y.low) - (x.low < y.low);
 }
 
 // The keys of every disk while diskorder sorts.
