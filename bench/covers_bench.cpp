@@ -1,5 +1,5 @@
-// Disk covers against writing the same bytes to a file, in one run
-// ("ratio" = covers time / write time):
+// Disk covers, the command's sort included, against writing the same bytes
+// to a file, in one run ("ratio" = covers time / write time):
 //  - one disk with 65,000 files in its root (goal: at most 6);
 //  - 32,000 disks of two files (goal: at most 2.5).
 #include <benchmark/benchmark.h>
@@ -66,7 +66,9 @@ void coverorder() {
     });
 }
 
+// The covers command: its selection and sort, then its output.
 void covers() {
+    coverorder();
     std::remove(benchpath("COVERS.PRN").c_str());
     nsortkeys = 2;
     printreport(kCovers, 2, "DCOVERS.PRN\rYY\r");
@@ -82,7 +84,6 @@ void samebytes() {
 
 // The covers of the catalogue against writing their bytes.
 void coversversuswrite(benchmark::State& state, const Goal& goal) {
-    coverorder();
     covers();
     written = benchbytes("COVERS.PRN");
     timepaired(

@@ -7,9 +7,6 @@
 // the file of *b by the first nsortkeys entries of sortkeys. Both point at
 // file indices (entries of worklist).
 int comparefiles(const uint16_t* a, const uint16_t* b);
-// Sorts the first n file indices of `table` by comparefiles with the
-// program's qsort, with what each key needs worked out once per file.
-void sortbykeys(uint16_t* table, uint16_t n);
 
 // 1 when files a and b differ in the keys in use; 0 when they do not, when
 // a is 0xFFFF (no previous file) or when the first key is 0 (unsorted).

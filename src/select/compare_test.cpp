@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/access.h"
+#include "select/presort.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
 #include "testsupport/catfixture.h"
@@ -201,7 +202,7 @@ TEST_F(SameNamesTest, EveryArchiveHeadsItsOwnMembersWhateverTheInputOrder) {
         for (Order order : inputs) {
             const std::string given = names(order);
             use(c.keys);
-            qsort(order.data(), static_cast<uint16_t>(order.size()), comparefiles);
+            sortbykeys(order.data(), static_cast<uint16_t>(order.size()));
             ASSERT_EQ(names(order), c.out) << "from " << given;
         }
     }
@@ -266,21 +267,22 @@ TEST_F(CompareTest, KeyChangedLooksAtTheKeysInUse) {
 // A few thousand files over 8 disks from few names, sizes and dates, so
 // that many compare equal on some keys; every fifth file an .ARC member,
 // a few of them with a container that lies outside the table. Volume names
-// of up to 11 characters that differ at their ends. The description of
-// mkcat, with the raw disk and dir fields.
+// of up to 11 characters that differ at their ends; two subdirectories of
+// each of two names, and files whose subdirectory lies outside the table.
+// The description of mkcat, with the raw disk and dir fields.
 std::string randomcatalogue(std::mt19937& rng, uint16_t files) {
     const char* const texts[] = {"Games", "GAMES", "business", "Utilities"};
     const char* const volumes[] = {"DISK0", "VOLUMENAME2", "VOLUMENAME", "DISK1", "VOLUMENAME1"};
     std::string text;
     for (int d = 0; d < 8; ++d) text += std::string("disk ") + volumes[d % 5] + "\n";
-    for (int s = 0; s < 6; ++s) text += "dir \\D" + std::to_string(s) + "\n";
+    for (int s = 0; s < 6; ++s) text += "dir \\D" + std::to_string(s % 4) + "\n";
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
     int lastdisk = 0;
     for (uint16_t i = 0; i < files; ++i) {
         std::string name = std::string(1, static_cast<char>('A' + pick(6))) + std::to_string(pick(3));
         std::string ext = i % 5 == 0 ? "ARC" : pick(2) ? "COM" : "TXT";
         int size = pick(5) * 100, date = 0x1021 + pick(4), time = pick(3);
-        int disk = pick(8), dir = pick(7);
+        int disk = pick(8), dir = pick(8);
         if (i % 5 == 1) {   // a member of the ARC file before it
             disk = lastdisk | 0x8000;
             dir = i % 50 == 1 ? 0xF000 : i - 1;

@@ -7,6 +7,7 @@
 #include "select/compare.h"
 #include "select/criteria.h"
 #include "select/optline.h"
+#include "select/presort.h"
 #include "select/sortkeys.h"
 
 namespace {
