@@ -45,22 +45,23 @@ int comparekeys(const DiskKey& x, const DiskKey& y) {
     return (x.low > y.low) - (x.low < y.low);
 }
 
-// The keys of every disk while diskorder sorts.
-const DiskKey* sorting = nullptr;
-
-int compare_sorted(const uint16_t* a, const uint16_t* b) { return comparekeys(sorting[*a], sorting[*b]); }
+// A disk index with its key, so that the sort reads the key where it moves
+// the entry.
+struct Entry {
+    DiskKey key;
+    uint16_t disk;
+};
 
 // Sorts the nv disk indices with each disk's key worked out once.
 void sortdisks(uint16_t* order, uint16_t nv) {
-    std::unique_ptr<DiskKey[]> keys(new (std::nothrow) DiskKey[nv]);
-    if (!keys) {
+    std::unique_ptr<Entry[]> entries(new (std::nothrow) Entry[nv]);
+    if (!entries) {
         qsort(order, nv, comparedisks);   // slower, in the same order
         return;
     }
-    for (uint16_t d = 0; d < nv; ++d) keys[d] = keyof(d);
-    sorting = keys.get();
-    qsort(order, nv, compare_sorted);
-    sorting = nullptr;
+    for (uint16_t i = 0; i < nv; ++i) entries[i] = {keyof(order[i]), order[i]};
+    qsort_entries(entries.get(), nv, [](const Entry& x, const Entry& y) { return comparekeys(x.key, y.key); });
+    for (uint16_t i = 0; i < nv; ++i) order[i] = entries[i].disk;
 }
 
 }   // namespace
