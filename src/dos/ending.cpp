@@ -7,9 +7,9 @@
 namespace {
 
 // Signals whose default ends the program.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
-                                  SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
-                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                  SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
 void leave_on_signal(int sig) {
     temp_remove_pending();
@@ -17,6 +17,11 @@ void leave_on_signal(int sig) {
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
+
+// A file that reaches the size limit (ulimit -f) is like a full disk: its
+// write fails (EFBIG) and the output error says so. A handler rather than
+// ignoring the signal, so that programs started later get it as usual.
+void file_too_large(int) {}
 
 }   // namespace
 
@@ -26,4 +31,6 @@ void ending_signals() {
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
     for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
+    sa.sa_handler = file_too_large;
+    sigaction(SIGXFSZ, &sa, nullptr);
 }
