@@ -1,10 +1,7 @@
-// Disk covers, in one run:
-//  - one disk with 65,000 files in its root against a 2-column listing of
-//    the same files in the same order (disk, subdirectory, name,
-//    extension) on pages of the same size ("ratio" = covers time /
-//    listing time; goal: at most 1.5);
-//  - 32,000 disks of two files against writing the same bytes to a file
-//    ("ratio" = covers time / write time; goal: at most 5).
+// Disk covers, the command's sort included, against writing the same bytes
+// to a file, in one run ("ratio" = covers time / write time):
+//  - one disk with 65,000 files in its root (goal: at most 6);
+//  - 32,000 disks of two files (goal: at most 2.5).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,29 +66,13 @@ void coverorder() {
     });
 }
 
+// The covers command: its selection and sort, then its output.
 void covers() {
+    coverorder();
     std::remove(benchpath("COVERS.PRN").c_str());
     nsortkeys = 2;
     printreport(kCovers, 2, "DCOVERS.PRN\rYY\r");
 }
-
-// The listing on pages as long and as wide as the covers' insides.
-void listing() {
-    std::remove(benchpath("LIST.PRN").c_str());
-    conf.prlines = 38;
-    conf.prwidth = 82;
-    conf.lmargin = 4;
-    nsortkeys = 1;
-    printreport(kListing, 2, "DLIST.PRN\rYY\r");
-}
-
-void BM_CoversOfOneDiskVersusListing(benchmark::State& state) {
-    usecatalogue("ONEROOT.DIR", onerootdisk);
-    coverorder();
-    timepaired(
-        state, "covers_ms", [] { return elapsed(covers); }, "listing_ms", [] { return elapsed(listing); });
-}
-BENCHMARK(BM_CoversOfOneDiskVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::string written;   // the bytes of the covers file
 
@@ -101,15 +82,25 @@ void samebytes() {
     std::fclose(fp);
 }
 
-void BM_CoversOfManyDisksVersusWrite(benchmark::State& state) {
-    usecatalogue("MANY.DIR", manysmalldisks);
-    coverorder();
+// The covers of the catalogue against writing their bytes.
+void coversversuswrite(benchmark::State& state, const Goal& goal) {
     covers();
     written = benchbytes("COVERS.PRN");
     timepaired(
-        state, "covers_ms", [] { return elapsed(covers); }, "write_ms", [] { return elapsed(samebytes); });
+        state, goal, "covers_ms", [] { return elapsed(covers); }, "write_ms", [] { return elapsed(samebytes); });
     state.counters["MB"] = static_cast<double>(written.size()) / 1e6;
 }
-BENCHMARK(BM_CoversOfManyDisksVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CoversOfOneDiskVersusWrite(benchmark::State& state) {
+    usecatalogue("ONEROOT.DIR", onerootdisk);
+    coversversuswrite(state, {"covers of one disk of 65,000 files / write", 6});
+}
+BENCHMARK(BM_CoversOfOneDiskVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+void BM_CoversOfManyDisksVersusWrite(benchmark::State& state) {
+    usecatalogue("MANY.DIR", manysmalldisks);
+    coversversuswrite(state, {"covers of 32,000 disks / write", 2.5});
+}
+BENCHMARK(BM_CoversOfManyDisksVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }   // namespace

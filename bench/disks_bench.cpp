@@ -1,9 +1,12 @@
-// Labels and the volume listing of 32,768 disks, each command as the menu
-// runs it, against the file listing of the same disks' files, in one run
-// ("ratio" = labels or volume listing time / listing time).
+// Labels, the volume listing and its export of 32,768 disks, each command
+// as the menu runs it, in one run: labels and the volume listing against
+// the file listing of the same disks' files ("ratio" = labels or volume
+// listing time / listing time), the export against writing its bytes
+// ("ratio" = export time / write time; goal: at most 4).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "benchdrive.h"
@@ -63,18 +66,45 @@ void volumes() {
     withkeys("0NDVOLUMES.LST\r\r", [] { vollist(0); });
 }
 
+// By volume name, with comments, comma-separated.
+void exported() {
+    std::remove(benchpath("VOLUMES.EXP").c_str());
+    withkeys("0YE,VOLUMES.EXP\r", [] { vollist(0); });
+}
+
+std::string written;   // the bytes of the export
+
+void samebytes() {
+    FILE* fp = std::fopen(benchpath("SAME.EXP").c_str(), "wb");
+    if (fp == nullptr || std::fwrite(written.data(), 1, written.size(), fp) != written.size()) std::abort();
+    std::fclose(fp);
+}
+
 void BM_LabelsVersusListing(benchmark::State& state) {
     setup();
     timepaired(
-        state, "labels_ms", [] { return elapsed(labels); }, "listing_ms", [] { return elapsed(listing); });
+        state, {"labels / listing of their files", kNoGoal}, "labels_ms", [] { return elapsed(labels); }, "listing_ms",
+        [] { return elapsed(listing); });
 }
-BENCHMARK(BM_LabelsVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_VolumeListingVersusListing(benchmark::State& state) {
     setup();
     timepaired(
-        state, "volumes_ms", [] { return elapsed(volumes); }, "listing_ms", [] { return elapsed(listing); });
+        state, {"volume listing / listing of the files", kNoGoal}, "volumes_ms", [] { return elapsed(volumes); },
+        "listing_ms", [] { return elapsed(listing); });
 }
-BENCHMARK(BM_VolumeListingVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolumeListingVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+void BM_ExportVersusWrite(benchmark::State& state) {
+    setup();
+    exported();
+    written = benchbytes("VOLUMES.EXP");
+    timepaired(
+        state, {"export of 32,768 disks / write", 4}, "export_ms", [] { return elapsed(exported); }, "write_ms",
+        [] { return elapsed(samebytes); });
+    state.counters["MB"] = static_cast<double>(written.size()) / 1e6;
+}
+BENCHMARK(BM_ExportVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }   // namespace

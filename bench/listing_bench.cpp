@@ -1,12 +1,16 @@
 // The file listing on the largest catalogue (65,534 files), in one run:
 //  - a 4-column listing to a disk file against `pr -4 -l` laying out the
-//    same entry lines ("ratio" = listing time / pr time; goal: at most 1);
+//    same entry lines: the lines of a one-column listing as wide as the
+//    columns, less what pr takes to start on an empty file ("ratio" =
+//    listing time / pr time; goal: at most 1);
 //  - the backups check of a disk that holds nearly every file, whose copies
-//    elsewhere all sort last, against a listing of the same sorted files
-//    ("ratio" = check time / listing time; goal: at most 2).
+//    elsewhere all sort last, against a listing of the same files with the
+//    same sort, each from the selection in catalogue order as the command
+//    sorts it ("ratio" = check time / listing time; goal: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "benchdrive.h"
@@ -15,9 +19,8 @@
 #include "paired.h"
 #include "reports/backups.h"
 #include "reports/filelist.h"
-#include "select/compare.h"
 #include "select/criteria.h"
-#include "select/qsort.h"
+#include "select/sortfiles.h"
 #include "select/sortkeys.h"
 #include "state/configuration.h"
 
@@ -62,38 +65,48 @@ void listing4() {
     printreport(kListing, 4, "dOUT.LST\r\r");
 }
 
-void pr4() { runprogram({"pr", "-4", "-l", "60", "-w", "132", benchpath("LINES.TXT")}, "PR.OUT"); }
+void pr4(const char* input) { runprogram({"pr", "-4", "-l", "60", "-w", "132", benchpath(input)}, "PR.OUT"); }
+
+// pr's own layout work: its time on the lines less its time to start.
+double prlayout() {
+    double start = elapsed([] { pr4("EMPTY.TXT"); });
+    return elapsed([] { pr4("LINES.TXT"); }) - start;
+}
 
 void BM_FourColumnsVersusPr(benchmark::State& state) {
     setup();
-    // The entry lines of the listing, one a line, for pr.
+    // The entry lines of the 4-column listing, one a line, as its columns
+    // hold them (31 characters), for pr.
     std::remove(benchpath("LINES.TXT").c_str());
+    conf.prwidth = 31;
     printreport(kListing, 1, "dLINES.TXT\rn");
+    conf.prwidth = 132;
+    std::fclose(std::fopen(benchpath("EMPTY.TXT").c_str(), "w"));
     timepaired(
-        state, "listing_ms", [] { return elapsed(listing4); }, "pr_ms", [] { return elapsed(pr4); });
+        state, {"4-column listing / pr -4 of its lines", 1}, "listing_ms", [] { return elapsed(listing4); }, "pr_ms",
+        prlayout);
 }
-BENCHMARK(BM_FourColumnsVersusPr)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourColumnsVersusPr)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
-void backups() {
-    std::remove(benchpath("OUT.LST").c_str());
+// The selection in catalogue order, sorted as the backups check sorts it,
+// then the output step of `kind` on it.
+void sortedreport(int kind) {
+    selectall();
+    presetbackupkeys();
+    if (sortfiles(1) != 0) std::abort();
     sortkeys[0].key = 0;
-    printreport(kBackups, 2, "dOUT.LST\r\r");
-}
-
-void samelisting() {
     std::remove(benchpath("OUT.LST").c_str());
-    sortkeys[0].key = 0;
-    printreport(kListing, 2, "dOUT.LST\r\r");
+    printreport(kind, 2, "dOUT.LST\r\r");
 }
 
 void BM_BackupsCheckVersusListing(benchmark::State& state) {
     setup();
     checkdisk = 0;
-    presetbackupkeys();
-    qsort(catalogue.worklist, nselected, comparefiles);
     timepaired(
-        state, "check_ms", [] { return elapsed(backups); }, "listing_ms", [] { return elapsed(samelisting); });
+        state, {"backups check / listing, both sorted", 2}, "check_ms",
+        [] { return elapsed([] { sortedreport(kBackups); }); }, "listing_ms",
+        [] { return elapsed([] { sortedreport(kListing); }); });
 }
-BENCHMARK(BM_BackupsCheckVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupsCheckVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }   // namespace

@@ -40,9 +40,10 @@ void plainread() {
 void BM_LoadLargestVersusPlainRead(benchmark::State& state) {
     size_t bytes = usecatalogue(kName, largestcatalogue);
     timepaired(
-        state, "load_ms", [] { return elapsed(loadonce); }, "read_ms", [] { return elapsed(plainread); });
+        state, {"load of the largest catalogue / read", 2.5}, "load_ms", [] { return elapsed(loadonce); }, "read_ms",
+        [] { return elapsed(plainread); });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_LoadLargestVersusPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestVersusPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }   // namespace

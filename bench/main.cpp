@@ -1,9 +1,10 @@
 // One entry point for every benchmark under bench/, and for the process
-// that the memory benchmark starts.
+// that the memory benchmark starts. After the run, the table of goals.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "paired.h"
 #include "resident.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printgoals();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "dos/keyboard.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"
+#include "paired.h"
 #include "resident.h"
 #include "state/configuration.h"
 #include "state/state.h"
@@ -66,20 +67,25 @@ long residentbytes(const std::string& name) {
     return std::atol(benchbytes("RESIDENT.TXT").c_str()) * 1024;
 }
 
-void growth(benchmark::State& state, const char* name, mkcat::Catalogue (*make)()) {
+void growth(benchmark::State& state, const char* what, const char* name, mkcat::Catalogue (*make)()) {
     size_t bytes = usecatalogue(name, make);
     writecatalogue("EMPTY.DIR", empty);
     double total = 0;
     for (auto _ : state) total += static_cast<double>(residentbytes(name) - residentbytes("EMPTY.DIR"));
     state.counters["growth"] = total / static_cast<double>(state.iterations()) / static_cast<double>(bytes);
     state.counters["file_KB"] = static_cast<double>(bytes) / 1024;
+    recordgoal({what, 1.3}, state.counters["growth"]);
 }
 
-void BM_GrowthOfLargest(benchmark::State& state) { growth(state, "LARGEST.DIR", largestcatalogue); }
-BENCHMARK(BM_GrowthOfLargest)->Iterations(5);
+void BM_GrowthOfLargest(benchmark::State& state) {
+    growth(state, "growth / file, largest catalogue", "LARGEST.DIR", largestcatalogue);
+}
+BENCHMARK(BM_GrowthOfLargest)->Iterations(kRuns);
 
-void BM_GrowthOfCommented(benchmark::State& state) { growth(state, "COMMENTED.DIR", commented); }
-BENCHMARK(BM_GrowthOfCommented)->Iterations(5);
+void BM_GrowthOfCommented(benchmark::State& state) {
+    growth(state, "growth / file, commented catalogue", "COMMENTED.DIR", commented);
+}
+BENCHMARK(BM_GrowthOfCommented)->Iterations(kRuns);
 
 }   // namespace
 

@@ -79,9 +79,9 @@ void BM_QsortVersusStdSort(benchmark::State& state) {
     sortkeys[2] = {kKeyName, 1};
     nsortkeys = 3;
     timepaired(
-        state, "qsort_ms", [] { return seconds_of(programsort); }, "std_sort_ms",
-        [] { return seconds_of(librarysort); });
+        state, {"qsort / std::sort, same comparison", kNoGoal}, "qsort_ms", [] { return seconds_of(programsort); },
+        "std_sort_ms", [] { return seconds_of(librarysort); });
 }
-BENCHMARK(BM_QsortVersusStdSort)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QsortVersusStdSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }   // namespace

@@ -1,8 +1,5 @@
 // Opening and closing DOS files.
 #include "dos/files.h"
-#include "dos/printer.h"
-#include "dos/resolve.h"
-#include "dos/textstream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +10,10 @@
 #include <cstring>
 
 #include "dos/hostfile.h"
+#include "dos/printer.h"
+#include "dos/prncode.h"
+#include "dos/resolve.h"
+#include "dos/textstream.h"
 
 namespace {
 
@@ -96,4 +97,7 @@ FILE* dos_fopeninput(const char* name, const char* mode) {
     return open_named(name, mode, true);
 }
 
-int dos_fclose(FILE* stream) { return std::fclose(stream) == 0 ? 0 : EOF; }
+int dos_fclose(FILE* stream) {
+    prncode_closing(stream);
+    return std::fclose(stream) == 0 ? 0 : EOF;
+}

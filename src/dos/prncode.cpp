@@ -16,6 +16,9 @@ namespace {
 // Set while control bytes go out: they pass unconverted, and the printer
 // command gets them even after its output was given up.
 bool verbatim = false;
+// The printer stream while it is open: the one stream whose control bytes
+// must go out on their own.
+FILE* printer_now = nullptr;
 
 bool utf8_wanted() {
     const char* code = std::getenv("TALBRICK_PRNCODE");
@@ -48,15 +51,25 @@ int utf8_close(void* cookie) { return std::fclose(static_cast<FILE*>(cookie)); }
 }   // namespace
 
 FILE* prncode_stream(FILE* printer) {
+    printer_now = printer;
     if (printer == nullptr || !utf8_wanted()) return printer;
-    FILE* stream = open_function_stream(printer, "w", {.read = nullptr, .write = utf8_write, .close = utf8_close});
-    if (stream == nullptr) std::fclose(printer);
-    return stream;
+    printer_now = open_function_stream(printer, "w", {.read = nullptr, .write = utf8_write, .close = utf8_close});
+    if (printer_now == nullptr) std::fclose(printer);
+    return printer_now;
+}
+
+void prncode_closing(FILE* stream) {
+    if (stream == printer_now) printer_now = nullptr;
 }
 
 bool control_bytes_now() { return verbatim; }
 
 void dos_putcontrol(FILE* stream, const uint8_t* bytes, size_t n) {
+    // A disk file takes control bytes with the rest of its block.
+    if (stream != printer_now) {
+        std::fwrite(bytes, 1, n, stream);
+        return;
+    }
     std::fflush(stream);
     verbatim = true;
     std::fwrite(bytes, 1, n, stream);

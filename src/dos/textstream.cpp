@@ -2,7 +2,8 @@
 // ferror, clearerr and fclose work as usual.
 #include <cerrno>
 #include <cstring>
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "dos/funcstream.h"
 #include "dos/prncommand.h"
@@ -11,12 +12,16 @@
 
 namespace {
 
+// A report to a disk file goes out in blocks of this size.
+constexpr size_t kBlock = 64 * 1024;
+
 struct HostStream {
     FILE* host;
     bool text;
     bool pipe;
-    bool failed;        // a write went wrong: the close reports it too
-    std::string crlf;   // a block with its line ends, kept for the next
+    bool failed;                     // a write went wrong: the close reports it too
+    std::vector<char> crlf;          // a block with its line ends, kept for the next
+    std::unique_ptr<char[]> block;   // the writing stream's buffer
 };
 
 bool host_write(HostStream* s, const char* bytes, size_t n) {
@@ -28,19 +33,22 @@ bool host_write(HostStream* s, const char* bytes, size_t n) {
 ssize_t stream_write(void* cookie, const char* buf, size_t n) {
     HostStream* s = static_cast<HostStream*>(cookie);
     if (!s->text) return host_write(s, buf, n) ? static_cast<ssize_t>(n) : 0;
-    std::string& out = s->crlf;
-    out.clear();
+    // Room for a CR before every byte; it grows only for a larger block.
+    if (s->crlf.size() < 2 * n) s->crlf.resize(2 * n);
+    char* out = s->crlf.data();
     for (const char *at = buf, *end = buf + n; at < end;) {
         const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-        if (feed == nullptr) {
-            out.append(at, end);
-            break;
-        }
-        out.append(at, feed).append("\r\n");
+        const char* upto = feed != nullptr ? feed : end;
+        std::memcpy(out, at, static_cast<size_t>(upto - at));
+        out += upto - at;
+        if (feed == nullptr) break;
+        *out++ = '\r';
+        *out++ = '\n';
         at = feed + 1;
     }
     // A short write is an error: the stream flags it.
-    return host_write(s, out.data(), out.size()) ? static_cast<ssize_t>(n) : 0;
+    size_t size = static_cast<size_t>(out - s->crlf.data());
+    return host_write(s, s->crlf.data(), size) ? static_cast<ssize_t>(n) : 0;
 }
 
 // Text reading drops the CR of each CR LF; a lone CR stays.
@@ -85,12 +93,17 @@ FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
     } else {
         functions.read = stream_read;
     }
-    HostStream* s = new HostStream{host, text, pipe, false, {}};
+    HostStream* s = new HostStream{host, text, pipe, false, {}, nullptr};
     FILE* stream = open_function_stream(s, writing ? "w" : "r", functions);
     if (stream == nullptr) {
         int saved = errno;
         stream_close(s);
         errno = saved;
+    } else if (writing) {
+        // Large blocks, so that a report takes few system calls; the
+        // printer asks for its rows sooner. The stream's close frees it.
+        s->block = std::make_unique<char[]>(kBlock);
+        setvbuf(stream, s->block.get(), _IOFBF, kBlock);
     }
     return stream;
 }

@@ -6,6 +6,7 @@
 #include "dos/conout.h"
 #include "dos/hooks.h"
 #include "dos/keyboard.h"
+#include "dos/prncode.h"
 #include "output/destination.h"
 #include "output/reportcheck.h"
 #include "state/target.h"
@@ -62,6 +63,20 @@ TEST_F(ReportStream, PrinterFileAndCommandGetCrLfLines) {
     EXPECT_EQ(target.outfp, dos_stdout());
 }
 
+// The printer prints as the report goes: each row is there once written,
+// before the report ends; a control string too.
+TEST_F(ReportStream, ThePrinterGetsEachRowAsItIsWritten) {
+    setenv("TALBRICK_PRN", drive.path("prn.out").c_str(), 1);
+    type("p");
+    ASSERT_EQ(opendest(0, 0, 0), 0);
+    write_lines(1);
+    EXPECT_EQ(drive.read("prn.out"), "Line of the report\r\n");
+    const uint8_t reset[] = {0x1b, '@'};
+    dos_putcontrol(target.outfp, reset, sizeof reset);
+    EXPECT_EQ(drive.read("prn.out"), "Line of the report\r\n\x1b@");
+    EXPECT_EQ(closedest(), 0);
+}
+
 TEST_F(ReportStream, FullDiskEndsTheReport) {
     type("dF:\\FULL\ry\r");
     ASSERT_EQ(opendest(0, 0, 0), 0);
@@ -78,6 +93,17 @@ TEST_F(ReportStream, FullDiskEndsTheReport) {
     EXPECT_EQ(console(), shown("Output error (full disk?)", true, true));
     EXPECT_EQ(target.outfp, dos_stdout());
     EXPECT_EQ(closedest(), 0);   // nothing left to close
+}
+
+TEST_F(ReportStream, FullDiskUnderOneBlockIsReportedAtTheClose) {
+    type("dF:\\FULL\ry\r");
+    ASSERT_EQ(opendest(0, 0, 0), 0);
+    write_lines(3);
+    console();
+    type("x");
+    EXPECT_EQ(closedest(), 1);
+    EXPECT_EQ(console(), shown("Output error (full disk?)", true, true));
+    EXPECT_EQ(target.outfp, dos_stdout());
 }
 
 TEST_F(ReportStream, FailedCloseIsReported) {

@@ -125,6 +125,19 @@ file B1.DAT 8000 1988-01-01
                                        rule + "\xd9\r\n\f\x1b@");
 }
 
+// Covers far smaller than one block of the report stream, to a full disk:
+// the error shows when the report ends, once.
+TEST_F(Covers, AFullDiskGivesTheOutputErrorOnce) {
+    setenv("TALBRICK_DRIVES", ("C=" + dir + ";F=/dev").c_str(), 1);
+    dos_resetdrives();
+    useprofile(ProfileValues{});
+    usecatalogue(kTwoDisks);
+    std::string shown = covers("\r\rDF:FULL\ryYY\r ");
+    expectmessage(shown, "Output error (full disk?)");
+    EXPECT_EQ(shown.find("Output error", shown.find("Output error") + 1), std::string::npos);
+    EXPECT_EQ(target.outfp, dos_stdout());
+}
+
 // Each cover of a disk has its heading, the comment walk included: the
 // disk's second comment record has no comment and ends the walk.
 TEST_F(Covers, ContinuationCoversRepeatTheHeadingOfTheFirst) {

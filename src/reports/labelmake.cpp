@@ -1,6 +1,5 @@
 // The labels of a row: one per disk, and the sample label of the
 // alignment record.
-#include <cstdio>
 #include <cstring>
 
 #include "catalogue/access.h"
@@ -9,6 +8,7 @@
 #include "reports/datetime.h"
 #include "reports/labelmake.h"
 #include "reports/labelrow.h"
+#include "reports/numtext.h"
 #include "reports/profile.h"
 #include "select/criteria.h"
 #include "state/configuration.h"
@@ -16,6 +16,24 @@
 namespace {
 
 constexpr size_t kLineSize = 80;
+
+// The text, then blanks to `width` characters (a longer text takes the
+// room it needs); returns the end.
+char* padright(char* out, const char* text, int width) {
+    int n = 0;
+    for (; text[n] != '\0'; ++n) *out++ = text[n];
+    for (; n < width; ++n) *out++ = ' ';
+    return out;
+}
+
+// A file's line: name, extension, size and date in their columns.
+void fileline(char* line, const FileRecord& f, const char* date) {
+    char* at = padright(line, f.name, 9);
+    at = padright(at, f.ext, 3);
+    *at++ = ' ';
+    at = numtext(at, f.size, 8);
+    std::strcpy(at, date);
+}
 
 // The comments of the disk's comment records, one a line, cut to the
 // label's width, and a blank line after them when the label has room.
@@ -40,7 +58,8 @@ void files(LabelPen& pen, uint16_t p, uint16_t d) {
         char date[32];
         datefieldtext(unpackdt(catalogue.worklist[p]), date, sizeof date);
         char line[kLineSize];
-        std::snprintf(line, sizeof line, "%-9s%-3s %8lu%s", f.name, f.ext, static_cast<unsigned long>(f.size), date);
+        static_assert(kLineSize >= 9 + 3 + 1 + 10 + sizeof date, "a file's line fits");
+        fileline(line, f, date);
         labelline(pen, line);
     }
 }

@@ -79,8 +79,7 @@ bool streamfailed() { return std::ferror(target.outfp) != 0 && reportcheck() == 
 void putdisk(const DiskRecord& disk, const DiskNotes& notes, const Run& run) {
     putblanks(target.margin, run.flag);
     if (target.export_) {
-        putexportline(disk, run.flag);
-        if (run.comments) putexportnotes(notes, run.flag);
+        putexportrecord(disk, run.comments ? &notes : nullptr, run.flag);
     } else {
         putdiskline(disk, run.flag);
         putnotes(notes, target.margin, run.flag);

@@ -1,46 +1,65 @@
 #include "reports/vollist_export.h"
 
-#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "console/screen.h"
+#include "reports/numtext.h"
 #include "state/configuration.h"
 #include "state/target.h"
 
 namespace {
 
-void putquoted(const char* text, int flag) {
-    putch('"', flag);
+constexpr size_t kNumberRoom = 1 + 10;   // the separator and a 32-bit number
+
+char* quoted(char* at, const char* text) {
+    *at++ = '"';
     for (const char* c = text; *c != '\0'; ++c) {
-        putch(*c, flag);
-        if (*c == '"') putch('"', flag);
+        *at++ = *c;
+        if (*c == '"') *at++ = '"';
     }
-    putch('"', flag);
+    *at++ = '"';
+    return at;
 }
 
 // The separator, then the number.
-void putnumberfield(unsigned long value, int flag) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%lu", value);
-    putch(target.sep, flag);
-    putstr(digits, flag);
+char* number(char* at, unsigned value) {
+    *at++ = target.sep;
+    return numtext(at, value, 0);
+}
+
+const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
+
+// Room for the record: its texts quoted with every character doubled, its
+// numbers at their widest, and the NUL that numtext leaves.
+size_t room(const DiskRecord& d, const DiskNotes* notes) {
+    size_t n = 2 * std::strlen(d.volume) + 2 + 7 * kNumberRoom + 2 + 1;
+    if (notes != nullptr) {
+        n += 2 * std::strlen(text_or_empty(notes->comment)) + 3;
+        n += 2 * std::strlen(text_or_empty(notes->category)) + 3;
+    }
+    return n;
 }
 
 }   // namespace
 
-void putexportline(const DiskRecord& d, int flag) {
-    putquoted(d.volume, flag);
-    putnumberfield(d.free, flag);
-    putnumberfield(d.total, flag);
-    putnumberfield(d.nfiles, flag);
-    putnumberfield(d.ndirs, flag);
-    for (uint16_t* part : datefield) putnumberfield(*part, flag);
-    putch(target.sep, flag);
-    putch(d.boot, flag);
-}
-
-void putexportnotes(const DiskNotes& notes, int flag) {
-    putch(target.sep, flag);
-    putquoted(notes.comment != nullptr ? notes.comment : "", flag);
-    putch(target.sep, flag);
-    putquoted(notes.category != nullptr ? notes.category : "", flag);
+void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag) {
+    // Kept from record to record, so that composing one allocates nothing.
+    static std::string record;
+    record.resize(room(d, notes));
+    char* at = quoted(record.data(), d.volume);
+    at = number(at, d.free);
+    at = number(at, d.total);
+    at = number(at, d.nfiles);
+    at = number(at, d.ndirs);
+    for (uint16_t* part : datefield) at = number(at, *part);
+    *at++ = target.sep;
+    *at++ = d.boot;
+    if (notes != nullptr) {
+        *at++ = target.sep;
+        at = quoted(at, text_or_empty(notes->comment));
+        *at++ = target.sep;
+        at = quoted(at, text_or_empty(notes->category));
+    }
+    putchars(record.data(), static_cast<int>(at - record.data()), flag);
 }

@@ -7,10 +7,10 @@
 #include "catalogue/records.h"
 #include "reports/vollist_lines.h"
 
-// The quoted volume, then free, total, files, subdirectories, the three
-// date parts (in dateparts) in the order of the date style and the boot
-// character, each behind the separator; no line end.
-void putexportline(const DiskRecord& d, int flag);
-// The separator and the quoted comment, the separator and the quoted
-// category; both empty when the disk has none.
-void putexportnotes(const DiskNotes& notes, int flag);
+// The record of a disk, composed whole and written at once: the quoted
+// volume, then free, total, files, subdirectories, the three date parts
+// (in dateparts) in the order of the date style and the boot character,
+// each behind the separator; with notes, the separator and the quoted
+// comment, the separator and the quoted category (both empty when the disk
+// has none). No line end.
+void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag);

@@ -57,4 +57,30 @@ TEST_F(VolListTest, LaterCommentRecordOfADiskReplacesTheEarlierOne) {
               "\"WORK       \",10240,362496,12,2,6,5,88,Y,\"Relabelled work disk\",\"\"\r\n");
 }
 
+// Volume names that differ only in their last characters, and free space
+// and dates that tie: every character of the name decides.
+TEST_F(VolListTest, SortsGoByEveryCharacterOfTheVolume) {
+    loadcat(
+        "disk VOLUMENAME2 free=10 date=1988-06-05\n"
+        "disk VOLUMENAME1 free=10 date=1988-06-05\n"
+        "disk VOLUMENAME free=10 date=1988-06-05\n"
+        "disk SPARE free=20 date=1988-06-06\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"0ne,A.EXP\r", "SPARE VOLUMENAME VOLUMENAME1 VOLUMENAME2"},
+        {"1ne,A.EXP\ry", "SPARE VOLUMENAME VOLUMENAME1 VOLUMENAME2"},
+        {"2ne,A.EXP\ry", "SPARE VOLUMENAME VOLUMENAME1 VOLUMENAME2"},
+    };
+    for (const auto& [keys, order] : cases) {
+        SCOPED_TRACE(keys);
+        list(keys);
+        std::string volumes, file = bytes("A.EXP");
+        for (size_t at = 0; at < file.size(); at = file.find("\r\n", at) + 2) {
+            std::string volume = file.substr(at + 1, file.find('"', at + 1) - at - 1);
+            volume.erase(volume.find_last_not_of(' ') + 1);
+            volumes += (volumes.empty() ? "" : " ") + volume;
+        }
+        EXPECT_EQ(volumes, order);
+    }
+}
+
 }   // namespace

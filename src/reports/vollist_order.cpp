@@ -1,6 +1,7 @@
 #include "reports/vollist_order.h"
 
-#include <cstring>
+#include <memory>
+#include <new>
 
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
@@ -9,6 +10,7 @@
 #include "console/screen.h"
 #include "reports/vollist.h"
 #include "select/qsort.h"
+#include "select/textkey.h"
 
 char vlsort = '0';
 
@@ -24,22 +26,47 @@ const char kSortMenu[] =
     "ESC to abort"
     ": ";
 
-// Negative when x comes first: the larger of the two.
-template <typename T>
-int larger_first(T x, T y) {
-    return x == y ? 0 : x > y ? -1 : 1;
+// A disk as the sort sees it, in two numbers compared in turn: what vlsort
+// puts first (inverted, so that the larger comes first), then the volume
+// name (volumekey's head and its tail of at most 24 bits).
+struct DiskKey {
+    uint64_t high, low;
+};
+
+DiskKey keyof(uint16_t d) {
+    const DiskRecord& disk = diskat(d);
+    uint32_t first = vlsort == '1' ? disk.free : vlsort == '2' ? disk.indexed : 0;
+    VolumeKey volume = volumekey(disk.volume);
+    return {uint64_t{~first} << 32 | volume.head >> 32, volume.head << 32 | volume.tail};
+}
+
+int comparekeys(const DiskKey& x, const DiskKey& y) {
+    if (x.high != y.high) return x.high < y.high ? -1 : 1;
+    return (x.low > y.low) - (x.low < y.low);
+}
+
+// A disk index with its key, so that the sort reads the key where it moves
+// the entry.
+struct Entry {
+    DiskKey key;
+    uint16_t disk;
+};
+
+// Sorts the nv disk indices with each disk's key worked out once.
+void sortdisks(uint16_t* order, uint16_t nv) {
+    std::unique_ptr<Entry[]> entries(new (std::nothrow) Entry[nv]);
+    if (!entries) {
+        qsort(order, nv, comparedisks);   // slower, in the same order
+        return;
+    }
+    for (uint16_t i = 0; i < nv; ++i) entries[i] = {keyof(order[i]), order[i]};
+    qsort_entries(entries.get(), nv, [](const Entry& x, const Entry& y) { return comparekeys(x.key, y.key); });
+    for (uint16_t i = 0; i < nv; ++i) order[i] = entries[i].disk;
 }
 
 }   // namespace
 
-int comparedisks(const uint16_t* a, const uint16_t* b) {
-    const DiskRecord& x = diskat(*a);
-    const DiskRecord& y = diskat(*b);
-    int order = 0;
-    if (vlsort == '1') order = larger_first(x.free, y.free);
-    if (vlsort == '2') order = larger_first(x.indexed, y.indexed);
-    return order != 0 ? order : std::strcmp(x.volume, y.volume);
-}
+int comparedisks(const uint16_t* a, const uint16_t* b) { return comparekeys(keyof(*a), keyof(*b)); }
 
 int asksortoption() {
     putstr(kSortMenu, 1);
@@ -63,6 +90,6 @@ DiskOrder diskorder() {
         return order;
     }
     for (uint16_t i = 0; i < nv; ++i) order.get()[i] = i;
-    if (vlsort != 'U') qsort(order.get(), nv, comparedisks);
+    if (vlsort != 'U') sortdisks(order.get(), nv);
     return order;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/access.h"
+#include "select/presort.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
 #include "testsupport/catfixture.h"
@@ -201,9 +202,44 @@ TEST_F(SameNamesTest, EveryArchiveHeadsItsOwnMembersWhateverTheInputOrder) {
         for (Order order : inputs) {
             const std::string given = names(order);
             use(c.keys);
-            qsort(order.data(), static_cast<uint16_t>(order.size()), comparefiles);
+            sortbykeys(order.data(), static_cast<uint16_t>(order.size()));
             ASSERT_EQ(names(order), c.out) << "from " << given;
         }
+    }
+}
+
+// Names that use every character of their fields and differ only at
+// the end: volumes of 11 (padded with blanks), names of 8, extensions of 3.
+class LongNamesTest : public SameNamesTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        mkcat("LONG.DIR",
+              "disk VOLUMENAME2\nfile ABCDEFGH.TX2 1 1988-01-01\n"
+              "disk VOLUMENAME\nfile ABCDEFG.TXT 1 1988-01-01\n"
+              "disk VOLUMENAME1\nfile ABCDEFGH.TXT 1 1988-01-01\nfile ABCDEFGI.TX1 1 1988-01-01\n");
+        load("C:\\LONG.DIR");
+        ASSERT_EQ(catalogue.nf, 4);
+    }
+};
+
+TEST_F(LongNamesTest, EveryCharacterOfANameCounts) {
+    const struct {
+        Keys keys;
+        const char* out;
+    } cases[] = {
+        {{{3, 1}, {1, 1}},
+         "ABCDEFG.TXT@VOLUMENAME ABCDEFGH.TXT@VOLUMENAME1 ABCDEFGI.TX1@VOLUMENAME1 "
+         "ABCDEFGH.TX2@VOLUMENAME2"},
+        {{{1, -1}, {2, 1}},
+         "ABCDEFGI.TX1@VOLUMENAME1 ABCDEFGH.TX2@VOLUMENAME2 ABCDEFGH.TXT@VOLUMENAME1 "
+         "ABCDEFG.TXT@VOLUMENAME"},
+    };
+    for (const auto& c : cases) {
+        Order order = {0, 1, 2, 3};
+        use(c.keys);
+        sortbykeys(order.data(), 4);
+        EXPECT_EQ(names(order), c.out);
     }
 }
 
@@ -229,23 +265,27 @@ TEST_F(CompareTest, KeyChangedLooksAtTheKeysInUse) {
 }
 
 // A few thousand files over 8 disks from few names, sizes and dates, so
-// that many compare equal on some keys; every fifth file an .ARC member.
+// that many compare equal on some keys; every fifth file an .ARC member,
+// a few of them with a container that lies outside the table. Volume names
+// of up to 11 characters that differ at their ends; two subdirectories of
+// each of two names, and files whose subdirectory lies outside the table.
 // The description of mkcat, with the raw disk and dir fields.
 std::string randomcatalogue(std::mt19937& rng, uint16_t files) {
     const char* const texts[] = {"Games", "GAMES", "business", "Utilities"};
+    const char* const volumes[] = {"DISK0", "VOLUMENAME2", "VOLUMENAME", "DISK1", "VOLUMENAME1"};
     std::string text;
-    for (int d = 0; d < 8; ++d) text += "disk DISK" + std::to_string(d % 5) + "\n";
-    for (int s = 0; s < 6; ++s) text += "dir \\D" + std::to_string(s) + "\n";
+    for (int d = 0; d < 8; ++d) text += std::string("disk ") + volumes[d % 5] + "\n";
+    for (int s = 0; s < 6; ++s) text += "dir \\D" + std::to_string(s % 4) + "\n";
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
     int lastdisk = 0;
     for (uint16_t i = 0; i < files; ++i) {
         std::string name = std::string(1, static_cast<char>('A' + pick(6))) + std::to_string(pick(3));
         std::string ext = i % 5 == 0 ? "ARC" : pick(2) ? "COM" : "TXT";
         int size = pick(5) * 100, date = 0x1021 + pick(4), time = pick(3);
-        int disk = pick(8), dir = pick(7);
+        int disk = pick(8), dir = pick(8);
         if (i % 5 == 1) {   // a member of the ARC file before it
             disk = lastdisk | 0x8000;
-            dir = i - 1;
+            dir = i % 50 == 1 ? 0xF000 : i - 1;
         }
         lastdisk = disk;
         text += "file " + name + "." + ext + " " + std::to_string(size) + " " + std::to_string(date) + " " +
@@ -290,6 +330,25 @@ TEST_F(CompareRandomTest, QsortLeavesEveryTableOrderedByTheKeys) {
         std::sort(before.begin(), before.end());
         std::sort(order.begin(), order.end());
         ASSERT_EQ(before, order);
+    }
+}
+
+// Sorting with each file's keys worked out beforehand gives the order of
+// the comparison itself, entry for entry, also for entries that point
+// nowhere.
+TEST_F(CompareRandomTest, SortByKeysGivesTheOrderOfTheComparison) {
+    std::mt19937 rng(5);
+    mkcat("RANDOM.DIR", randomcatalogue(rng, 3000));
+    load("C:\\RANDOM.DIR");
+    for (uint32_t n = 0; n <= 3000; n += n < 30 ? 1 : 97) {
+        Order order(n);
+        for (uint16_t& e : order) e = static_cast<uint16_t>(rng() % 3010);
+        Order expected = order;
+        use(randomkeys(rng));
+        checkdisk = static_cast<uint16_t>(rng() % 8);
+        qsort(expected.data(), static_cast<uint16_t>(n), comparefiles);
+        sortbykeys(order.data(), static_cast<uint16_t>(n));
+        ASSERT_EQ(order, expected) << n;
     }
 }
 

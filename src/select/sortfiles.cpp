@@ -7,7 +7,7 @@
 #include "select/compare.h"
 #include "select/criteria.h"
 #include "select/optline.h"
-#include "select/qsort.h"
+#include "select/presort.h"
 #include "select/sortkeys.h"
 
 namespace {
@@ -48,7 +48,7 @@ int sortfiles(int preset) {
     if (!preset && readkeys() != 0) return 1;
     if (sortkeys[0].key == 0) return 0;
     putstr("Sorting...", 1);
-    qsort(catalogue.worklist, nselected, comparefiles);
+    sortbykeys(catalogue.worklist, nselected);
     newline(1);
     return 0;
 }

@@ -259,5 +259,24 @@ def test_full_device_gives_the_output_error_and_the_program_goes_on():
         assert term.wait_exit() == 0
 
 
+def test_file_size_limit_gives_the_output_error_and_the_program_goes_on():
+    folder = folder_with(big_catalogue(3000), maxnf=9000)
+    env = {"TALBRICK_DRIVES": "C=" + folder, "TERM": "xterm", "MRVLCNF": "C:\\TEST.CNF"}
+    # 16 blocks (8 or 16 KB) hold a few pages of the listing at most.
+    limited = "ulimit -f 16; exec %s 'C:\\TEST.CNF' 'C:\\CAT.DIR'" % shlex.quote(ARGS.talbrick)
+    with Terminal("sh -c %s" % shlex.quote(limited), env=env, cwd=folder) as term:
+        term.wait_for(PROMPT)
+        to_destination(term, "2")
+        to_file(term, "C:LIMITED.LST")
+        term.wait_for("Do you want headers in disk file? (Y/N)")
+        term.keys("Enter")
+        term.wait_for("Output error (full disk?) - hit any key")
+        term.text(" ")
+        term.wait_until(lambda rows: rows[7].startswith(PROMPT), "the menu again")
+        assert os.path.getsize(os.path.join(folder, "LIMITED.LST")) <= 16 * 1024
+        term.keys("C-q")
+        assert term.wait_exit() == 0
+
+
 run_tests([(name, fn) for name, fn in sorted(globals().items())
            if name.startswith("test_")])

@@ -1,0 +1,26 @@
+#include "reports/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The listing's formats ("%8u", "%2u", "%02u") give the same text.
+TEST(NumText, WritesWhatTheFormatsWould) {
+    const unsigned values[] = {0, 7, 9, 10, 99, 100, 101, 999, 1000, 65535, 12345678, 123456789, 4294967295u};
+    for (unsigned v : values) {
+        for (int width : {0, 2, 8}) {
+            for (char pad : {' ', '0'}) {
+                char expected[32], out[32];
+                std::snprintf(expected, sizeof expected, pad == '0' ? "%0*u" : "%*u", width, v);
+                char* end = numtext(out, v, width, pad);
+                EXPECT_EQ(std::string(out), expected) << v << " " << width;
+                EXPECT_EQ(end, out + std::string(expected).size());
+            }
+        }
+    }
+}
+
+}   // namespace
