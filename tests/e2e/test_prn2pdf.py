@@ -52,6 +52,11 @@ def covers_of(term, disk="", profile_read=False):
         term.keys("Enter")
     term.wait_for("How many columns for disk covers?")
     term.keys("Enter")
+    choose_disks(term, disk)
+
+
+def choose_disks(term, disk):
+    """The disk selection answered: the disks named, or every disk."""
     term.wait_for("ESC to abort")
     if disk:
         term.text("1")
@@ -151,30 +156,30 @@ def test_covers_sent_as_utf8_print_the_same():
     assert texts[1] == texts[0], texts
 
 
-def test_labels_come_out_two_across_at_their_stock_size():
-    folder = temp_folder("talbrick-prn2pdf-")
-    pdf = os.path.join(folder, "labels.pdf")
+def print_labels(pdf, disk=""):
+    """Labels of the disks named (every disk without a name) printed to
+    the PDF, without an alignment record."""
     with start_printing(pdf) as term:
         term.wait_for(PROMPT)
         term.text("l")
         term.wait_for("Name of printer configuration file (default")
         term.keys("Enter")
-        term.wait_for("ESC to abort")
-        term.text("1")
-        term.keys("Enter")
-        term.wait_for("Enter disk name:")
-        term.text("UTIL?")
-        term.keys("Enter")
-        term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
+        choose_disks(term, disk)
         term.text("p")
         term.wait_for("Ready printer - hit any key")
         term.text(" ")
         term.wait_for("Do you want to print an alignment record?")
         term.text("n")
         back_at_the_menu(term)
-        assert printed(pdf) == 1
         term.keys("C-q")
         assert term.wait_exit() == 0
+
+
+def test_labels_come_out_two_across_at_their_stock_size():
+    folder = temp_folder("talbrick-prn2pdf-")
+    pdf = os.path.join(folder, "labels.pdf")
+    print_labels(pdf, "UTIL?")
+    assert printed(pdf) == 1
     words = {w[0]: w for w in pages_of_words(pdf)[0]}
     volumes = [words["UTIL%d" % n] for n in (1, 2, 3, 4)]
     # Label width 35 and separation 5 at 10 cpi: 3.5 in labels, 4 in apart;
@@ -189,23 +194,8 @@ def test_labels_come_out_two_across_at_their_stock_size():
 def test_labels_of_every_disk_come_out_in_whole_rows_from_the_top_of_each_sheet():
     folder = temp_folder("talbrick-prn2pdf-")
     pdf = os.path.join(folder, "labels.pdf")
-    with start_printing(pdf) as term:
-        term.wait_for(PROMPT)
-        term.text("l")
-        term.wait_for("Name of printer configuration file (default")
-        term.keys("Enter")
-        term.wait_for("ESC to abort")
-        term.keys("Enter")
-        term.wait_for("Output to Printer, Screen or Disk (P/S/D)?")
-        term.text("p")
-        term.wait_for("Ready printer - hit any key")
-        term.text(" ")
-        term.wait_for("Do you want to print an alignment record?")
-        term.text("n")
-        back_at_the_menu(term)
-        assert printed(pdf) > 1
-        term.keys("C-q")
-        assert term.wait_exit() == 0
+    print_labels(pdf)
+    assert printed(pdf) > 1
     # A label's first line ends in "free", its last is the label id.
     firsts, rows = [], []
     for words in pages_of_words(pdf):
