@@ -82,6 +82,7 @@ bool read_input() {
 // Decodes as many whole keys as the raw bytes hold. A sequence cut short is
 // completed from standard input if its rest arrives within a moment.
 void decode_pending() {
+    if (raw_bytes.empty()) return;   // the check after every row of a report
     const Charmap* eightbit = term_is_utf8() ? nullptr : &charmap_locale();
     while (!raw_bytes.empty()) {
         size_t used = decode_key(raw_bytes, queue_only, erase_char(), eightbit, keys);
