@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kEscapeWaitMs = 50;
 constexpr char kCtrlQ = 0x11;
+// How long the status poll leaves a terminal alone after finding nothing.
+constexpr auto kQuietPoll = std::chrono::milliseconds(2);
 
 std::string raw_bytes;   // from the terminal, not decoded yet
 std::string keys;        // decoded DOS key bytes
@@ -24,7 +27,8 @@ bool queue_only = false;
 bool input_ended = false;   // standard input is at its end
 void (*break_handler)() = nullptr;
 void (*input_end)() = nullptr;
-unsigned waitkey_seen = 0;   // the screen changes dos_waitkey has told of
+unsigned waitkey_seen = 0;                           // the screen changes dos_waitkey has told of
+std::chrono::steady_clock::time_point quiet_until;   // the status poll looks again from then
 
 void on_sigint(int) {
     if (break_handler != nullptr) break_handler();
@@ -82,6 +86,7 @@ bool read_input() {
 // Decodes as many whole keys as the raw bytes hold. A sequence cut short is
 // completed from standard input if its rest arrives within a moment.
 void decode_pending() {
+    if (raw_bytes.empty()) return;   // the check after every row of a report
     const Charmap* eightbit = term_is_utf8() ? nullptr : &charmap_locale();
     while (!raw_bytes.empty()) {
         size_t used = decode_key(raw_bytes, queue_only, erase_char(), eightbit, keys);
@@ -100,6 +105,19 @@ bool key_ready() {
     decode_pending();
     while (keys.empty() && kbd_input_open() && input_waiting(0) && read_input()) decode_pending();
     return !keys.empty();
+}
+
+// key_ready for the status poll, which a report makes after every row: a
+// terminal where it found nothing is looked at again only kQuietPoll later,
+// so that rows do not each cost a system call. A Ctrl-Break typed meanwhile
+// is seen at the first poll after that.
+bool polled_key_ready() {
+    if (!keys.empty() || !raw_bytes.empty() || !kbd_input_open() || !input_is_terminal()) return key_ready();
+    auto now = std::chrono::steady_clock::now();
+    if (now < quiet_until) return false;
+    if (key_ready()) return true;
+    quiet_until = now + kQuietPoll;
+    return false;
 }
 
 // Waits until standard input has something to read, or until the screen
@@ -176,7 +194,7 @@ int dos_getch() {
 }
 
 int dos_kbhit() {
-    if (!key_ready()) return 0;
+    if (!polled_key_ready()) return 0;
     if (keys.front() == 0x03) {
         keys.erase(0, 1);
         if (break_handler != nullptr) break_handler();
@@ -220,6 +238,7 @@ void kbd_queue_only(bool on) {
     queue_only = on;
     input_ended = false;
     waitkey_seen = term_changes();
+    quiet_until = {};
     raw_bytes.clear();
     keys.clear();
 }

@@ -14,7 +14,6 @@
 #include "reports/geometry.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
-#include "select/compare.h"
 #include "select/criteria.h"
 #include "select/disksel.h"
 #include "select/sortfiles.h"
@@ -84,7 +83,9 @@ int coverfiles() {
     return 0;
 }
 
-bool newcover(uint16_t prev, uint16_t i) { return diskindexof(prev) != diskindexof(i) && keychanged(prev, i); }
+bool newcover(uint16_t prev, uint16_t i, bool keys_changed) {
+    return keys_changed && diskindexof(prev) != diskindexof(i);
+}
 
 uint16_t firstcover(uint16_t* start) {
     uint16_t p = 0;

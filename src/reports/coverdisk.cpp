@@ -42,7 +42,9 @@ uint16_t diskatpos(uint16_t p) { return diskindexof(catalogue.worklist[p]); }
 bool ondisk(uint16_t p, uint16_t d) { return p < nselected && diskatpos(p) == d; }
 
 bool onvolume(uint16_t p, uint16_t d) {
-    return p < nselected && std::strcmp(diskat(diskatpos(p)).volume, diskat(d).volume) == 0;
+    if (p >= nselected) return false;
+    uint16_t at = diskatpos(p);
+    return at == d || std::strcmp(diskat(at).volume, diskat(d).volume) == 0;
 }
 
 bool iscommentrecord(const FileRecord& f) { return f.name[0] == '\0'; }

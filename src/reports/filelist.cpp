@@ -92,14 +92,16 @@ void composeall(int kind, bool toscreen, int blanks) {
     uint16_t prev = kNoPrev;
     uint16_t start = 0;
     BackupScan scan;
+    KeyChange change;
     for (uint16_t p = 0; p < nselected && !page.aborted; ++p) {
         uint16_t i = list[p];
         if (p > 0 && diskindexof(i) != diskindexof(list[p - 1])) start = p;
         if (kind == kBackups && !withoutbackup(p, scan)) continue;
         if (kind == kCovers && isdiskcomment(fileat(i))) continue;
-        if (kind == kCovers && newcover(prev, i)) {
+        bool changed = change.between(prev, i);
+        if (kind == kCovers && newcover(prev, i, changed)) {
             if (nextcol(kind, page.C, page.l, diskindexof(i), 1, start, toscreen) != 0) return;
-        } else if (keychanged(prev, i)) {
+        } else if (changed) {
             blanklines(blanks);
         }
         EntryPlan plan = planentry(i);

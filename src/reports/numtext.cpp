@@ -2,6 +2,7 @@
 #include "reports/numtext.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -16,31 +17,33 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// Writes the digits of value to end at `end`; returns where they start.
-char* digitsbefore(char* end, unsigned value) {
+// Writes the digits of value to end at `end`.
+void digitsbefore(char* end, unsigned value) {
     while (value >= 100) {
         end -= 2;
         std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
         value /= 100;
     }
     if (value >= 10) {
-        end -= 2;
-        std::memcpy(end, &kDigitPairs[2 * value], 2);
+        std::memcpy(end - 2, &kDigitPairs[2 * value], 2);
     } else {
-        *--end = static_cast<char>('0' + value);
+        end[-1] = static_cast<char>('0' + value);
     }
-    return end;
+}
+
+int digitcount(unsigned value) {
+    int n = 1;
+    for (uint64_t past = 10; value >= past; past *= 10) ++n;
+    return n;
 }
 
 }   // namespace
 
 char* numtext(char* out, unsigned value, int width, char pad) {
-    char digits[10];
-    char* first = digitsbefore(digits + sizeof digits, value);
-    int n = static_cast<int>(digits + sizeof digits - first);
+    int n = digitcount(value);
     for (int i = n; i < width; ++i) *out++ = pad;
-    std::memcpy(out, first, static_cast<size_t>(n));
     out += n;
+    digitsbefore(out, value);
     *out = '\0';
     return out;
 }

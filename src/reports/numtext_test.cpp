@@ -4,12 +4,17 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The listing's formats ("%8u", "%2u", "%02u") give the same text.
 TEST(NumText, WritesWhatTheFormatsWould) {
-    const unsigned values[] = {0, 7, 9, 10, 99, 100, 101, 999, 1000, 65535, 12345678, 123456789, 4294967295u};
+    std::vector<unsigned> values = {0, 7, 101, 65535, 12345678, 123456789, 4294967295u};
+    for (unsigned power = 10; power <= 1000000000; power *= 10) {   // each count of digits at both ends
+        values.push_back(power - 1);
+        values.push_back(power);
+    }
     for (unsigned v : values) {
         for (int width : {0, 2, 8}) {
             for (char pad : {' ', '0'}) {

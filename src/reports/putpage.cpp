@@ -44,26 +44,31 @@ char* linestart(int kind) {
     return kind == kCovers ? coverleft(at) : at;
 }
 
-void lineend(int kind, char* at, int used) {
+// The line's length with its end.
+int lineend(int kind, char* at, int used) {
     if (kind == kCovers) at = coverright(at, used);
-    screenline(static_cast<int>(at - page.row));
     *at++ = '\n';
-    putchars(page.row, static_cast<int>(at - page.row), 0);
+    return static_cast<int>(at - page.row);
 }
 
-void putrow(int kind, int j) {
+void sendline(int length) {
+    screenline(length - 1);
+    putchars(page.row, length, 0);
+}
+
+// Row j, whose last column with text is `last`, into page.row.
+int composerow(int kind, int j, int last) {
     char* at = linestart(kind);
-    int last = lastcolumn(j);
     for (int c = 0; c <= last; ++c) {
         if (c > 0) at = fillblanks(at, page.g.cw + 2 - columnlength(c - 1, j));
         at = putcopy(at, columnline(c, j), columnlength(c, j));
     }
-    lineend(kind, at, rowwidth(last, j));
+    return lineend(kind, at, rowwidth(last, j));
 }
 
 void putheaderline(int kind, int h) {
     int n = static_cast<int>(std::strlen(headerline(h)));
-    lineend(kind, putcopy(linestart(kind), headerline(h), n), n);
+    sendline(lineend(kind, putcopy(linestart(kind), headerline(h), n), n));
 }
 
 // Rows of the page: all of them, except that the screen and a disk file
@@ -91,8 +96,15 @@ void putpage(bool toscreen, int kind, uint16_t C) {
     if (kind == kCovers) covertop();
     for (int h = 0; h < page.H; ++h) putheaderline(kind, h);
     int n = rows();
+    // Rows without text are alike: one composed stays in page.row for the
+    // next.
+    bool blank_composed = false;
+    int length = 0;
     for (int j = 0; j < n; ++j) {
-        putrow(kind, j);
+        int last = lastcolumn(j);
+        if (last >= 0 || !blank_composed) length = composerow(kind, j, last);
+        blank_composed = last < 0;
+        sendline(length);
         if (!rowchecked()) return;
     }
     if (kind == kCovers) coverbottom(toscreen);

@@ -9,7 +9,13 @@ int comparefiles(const uint16_t* a, const uint16_t* b) {
     return compare_sides(sideof(*a, keys), sideof(*b, keys));
 }
 
-int keychanged(uint16_t a, uint16_t b) {
+int keychanged(uint16_t a, uint16_t b) { return KeyChange{}.between(a, b); }
+
+int KeyChange::between(uint16_t a, uint16_t b) {
     if (a == 0xFFFF || sortkeys[0].key == 0) return 0;
-    return comparefiles(&a, &b) != 0;
+    unsigned keys = keysinuse();
+    Side before = a == last_ ? side_ : sideof(a, keys);
+    if (b != last_) side_ = sideof(b, keys);
+    last_ = b;
+    return compare_sides(before, side_) != 0;
 }

@@ -264,6 +264,20 @@ TEST_F(CompareTest, KeyChangedLooksAtTheKeysInUse) {
     EXPECT_EQ(keychanged(WS, CHESS), 0);
 }
 
+// The kept side answers only for the file it belongs to: a walk that
+// comes back to a file, skips one or asks twice answers as keychanged.
+TEST_F(CompareTest, KeyChangeAnswersAsKeyChangedFromFileToFile) {
+    use({{3, 1}, {1, 1}});
+    nsortkeys = 1;
+    const uint16_t walk[][2] = {{0xFFFF, WS}, {WS, ZAP},    {ZAP, CHESS}, {ZAP, WS},
+                                {WS, WS},     {CHESS, ZAP}, {ZAP, CHESS}, {ZAP, CHESS}};
+    KeyChange change;
+    for (const auto& [a, b] : walk) {
+        SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+        EXPECT_EQ(change.between(a, b), keychanged(a, b));
+    }
+}
+
 // A few thousand files over 8 disks from few names, sizes and dates, so
 // that many compare equal on some keys; every fifth file an .ARC member,
 // a few of them with a container that lies outside the table. Volume names

@@ -1,7 +1,10 @@
 // Each file's side (fileside.h) is worked out once, and its leading keys
 // are packed into one number of three words, most significant first, each
 // key in its direction: files whose numbers differ are in that order, and
-// only files whose numbers are equal are compared key by key.
+// only files whose numbers are equal are compared key by key, by the keys
+// left unpacked (none left: they are equal). The sort carries only the
+// bits in which the numbers of the table differ, in one word with the file
+// index where they fit.
 //
 // The packing stops at the first key that is not a plain order of one
 // file's value against another's: key 11 (which ends the comparison for
@@ -62,8 +65,10 @@ DirRanks rankdirs() {
     return r;
 }
 
+int keysused() { return nsortkeys < kMaxSortKeys ? nsortkeys : kMaxSortKeys; }
+
 bool sortsbysubdir() {
-    for (int k = 0; k < nsortkeys && k < kMaxSortKeys; ++k) {
+    for (int k = 0; k < keysused(); ++k) {
         if (sortkeys[k].key == kKeySubdir) return true;
     }
     return false;
@@ -90,7 +95,7 @@ bool packable(int key, int arc_keys_before) {
 
 // The leading keys that are packed, in order; their count.
 int planfields(Field* fields, int dirbits) {
-    const int used = nsortkeys < kMaxSortKeys ? nsortkeys : kMaxSortKeys;
+    const int used = keysused();
     int count = 0, bits = 0, arc_keys = 0;
     for (int k = 0; k < used; ++k) {
         const SortKey& sk = sortkeys[k];
@@ -155,7 +160,13 @@ struct Entry {
     uint16_t index;
 };
 
-// By the packed keys; only where they are equal, key by key.
+// Where the packed keys are equal and keys remain that are not packed,
+// the sides decide key by key; with every key packed, equal keys are
+// equal files.
+int remainingkeys(const Side* sides, uint16_t x, uint16_t y) {
+    return sides != nullptr ? compare_sides(sides[x], sides[y]) : 0;
+}
+
 struct EntryOrder {
     const Side* sides;
 
@@ -163,29 +174,98 @@ struct EntryOrder {
         for (int w = 0; w < 3; ++w) {
             if (x.key.word[w] != y.key.word[w]) return x.key.word[w] < y.key.word[w] ? -1 : 1;
         }
-        return compare_sides(sides[x.index], sides[y.index]);
+        return remainingkeys(sides, x.index, y.index);
     }
 };
+
+// Where the packed keys of a table differ: runs of bits of a word, most
+// significant first. A bit alike in every key never decides, so keys of
+// only these bits, in their order, compare as the whole keys do.
+struct Runs {
+    struct Run {
+        int word, shift, width;
+    };
+    Run run[kPackedBits / 2];
+    int count = 0;
+    int bits = 0;
+};
+
+Runs differingbits(const Entry* entries, uint16_t n) {
+    Packed differ{};
+    for (uint16_t i = 1; i < n; ++i) {
+        for (int w = 0; w < 3; ++w) differ.word[w] |= entries[i].key.word[w] ^ entries[0].key.word[w];
+    }
+    Runs r;
+    for (int w = 0; w < 3; ++w) {
+        for (int bit = 63; bit >= 0; --bit) {
+            if ((differ.word[w] >> bit & 1) == 0) continue;
+            int top = bit;
+            while (bit > 0 && (differ.word[w] >> (bit - 1) & 1) != 0) --bit;
+            r.run[r.count++] = {w, bit, top - bit + 1};
+            r.bits += top - bit + 1;
+        }
+    }
+    return r;
+}
+
+// An entry in one word, for tables whose keys differ in at most 48 bits:
+// those bits side by side above the file index.
+constexpr int kNarrowBits = 48;
+
+uint64_t narrowentry(const Entry& e, const Runs& r) {
+    uint64_t value = 0;
+    for (int k = 0; k < r.count; ++k) {
+        const Runs::Run& run = r.run[k];
+        value = value << run.width | (e.key.word[run.word] >> run.shift & lowbits(run.width));
+    }
+    return value << 16 | e.index;
+}
+
+struct NarrowOrder {
+    const Side* sides;
+
+    int operator()(uint64_t x, uint64_t y) const {
+        if ((x ^ y) >> 16 != 0) return x < y ? -1 : 1;
+        return remainingkeys(sides, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    }
+};
+
+// The entries sorted into the table, in one word each where their keys
+// allow it and there is room.
+void sortentries(uint16_t* table, Entry* entries, uint16_t n, const Side* sides) {
+    Runs runs = differingbits(entries, n);
+    std::unique_ptr<uint64_t[]> narrow(runs.bits <= kNarrowBits ? new (std::nothrow) uint64_t[n] : nullptr);
+    if (!narrow) {
+        qsort_entries(entries, n, EntryOrder{sides});
+        for (uint16_t i = 0; i < n; ++i) table[i] = entries[i].index;
+        return;
+    }
+    for (uint16_t i = 0; i < n; ++i) narrow[i] = narrowentry(entries[i], runs);
+    qsort_entries(narrow.get(), n, NarrowOrder{sides});
+    for (uint16_t i = 0; i < n; ++i) table[i] = static_cast<uint16_t>(narrow[i]);
+}
 
 }   // namespace
 
 void sortbykeys(uint16_t* table, uint16_t n) {
-    uint16_t top = 0;
-    for (uint16_t i = 0; i < n; ++i) top = std::max(top, table[i]);
-    std::unique_ptr<Side[]> sides(new (std::nothrow) Side[top + 1u]);
-    std::unique_ptr<Entry[]> entries(new (std::nothrow) Entry[n]);
-    if (!sides || !entries) {
-        qsort(table, n, comparefiles);   // slower, in the same order
-        return;
-    }
+    if (n < 2) return;
     DirRanks dirs = sortsbysubdir() ? rankdirs() : DirRanks{};
     Field fields[kMaxSortKeys];
     int count = planfields(fields, dirs.bits);
+    bool packed_all = count == keysused();
+    uint16_t top = 0;
+    for (uint16_t i = 0; i < n; ++i) top = std::max(top, table[i]);
+    std::unique_ptr<Side[]> sides(packed_all ? nullptr : new (std::nothrow) Side[top + 1u]);
+    std::unique_ptr<Entry[]> entries(new (std::nothrow) Entry[n]);
+    if ((!packed_all && !sides) || !entries) {
+        qsort(table, n, comparefiles);   // slower, in the same order
+        return;
+    }
     unsigned inuse = keysinuse();
     for (uint16_t i = 0; i < n; ++i) {
-        const Side& side = sides[table[i]] = sideof(table[i], inuse);
+        Side side = sideof(table[i], inuse);
+        if (sides) sides[table[i]] = side;
         entries[i] = {pack(side, fields, count, dirs), table[i]};
     }
-    qsort_entries(entries.get(), n, EntryOrder{sides.get()});
-    for (uint16_t i = 0; i < n; ++i) table[i] = entries[i].index;
+    sortentries(table, entries.get(), n, sides.get());
 }
