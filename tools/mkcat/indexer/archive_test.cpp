@@ -43,9 +43,13 @@ class MkcatArchive : public IndexTest {
         ASSERT_EQ(r.status, 0) << r.errors;
     }
 
-    // mkcat index of the folder FLOPPY in the time zone `tz`.
+    // mkcat index of the folder FLOPPY in the time zone `tz` into a new
+    // OUT.DIR; its errors without the warning of a capped disk size.
     Run index(const char* tz) const {
-        return shell("cd '" + dir + "' && TZ='" + tz + "' '" + MKCAT_PATH + "' index OUT.DIR FLOPPY");
+        std::filesystem::remove(path("OUT.DIR"));
+        Run r = shell("cd '" + dir + "' && TZ='" + tz + "' '" + MKCAT_PATH + "' index OUT.DIR FLOPPY");
+        r.errors = withoutdisksize(r.errors);
+        return r;
     }
 
     // The errors without the first line's warning of a host file system of
@@ -88,10 +92,9 @@ TEST_F(MkcatArchive, ZipMembersKeepTheirDosTimesAndTakeUtcTimesAsLocal) {
         " (I('.profile', (2000, 1, 1, 0, 0, 0)), b'')]");
     for (const char* tz : {kBerlin, "UTC0", "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
-        std::filesystem::remove(path("OUT.DIR"));
         Run r = index(tz);
         ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_EQ(withoutdisksize(r.errors),
+        EXPECT_EQ(r.errors,
                   "mkcat: FLOPPY: \\GAMES.ZIP: member SUB/Euro€.txt: listed as EURO_.TXT (€ as _)\n"
                   "mkcat: FLOPPY: \\GAMES.ZIP: member OTHER/ReadMe.txt: listed as README.TXT, which an earlier entry "
                   "also stands for\n"
@@ -124,10 +127,9 @@ TEST_F(MkcatArchive, LzhOfLevelsZeroAndTwoAndRarListTheirMembers) {
     hostfile("FLOPPY/UTILS.RAR", rar, "1996-01-01 00:00:00");
     for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
-        std::filesystem::remove(path("OUT.DIR"));
         Run r = index(tz);
         ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_EQ(withoutdisksize(r.errors), "FLOPPY: FLOPPY, 3 files, 0 subdirectories\n");
+        EXPECT_EQ(r.errors, "FLOPPY: FLOPPY, 3 files, 0 subdirectories\n");
         load("C:\\OUT.DIR");
         // The host files' and the UTC times in the zone, the DOS fields as stored.
         bool berlin = std::string(tz) == kBerlin;
@@ -155,10 +157,9 @@ TEST_F(MkcatArchive, LzhHeadersOfLevelsZeroAndOneKeepTheirDosFieldsOverAUnixTime
     hostfile("FLOPPY/UNIX.LZH", lzh, "1996-01-01 12:00:00");
     for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
-        std::filesystem::remove(path("OUT.DIR"));
         Run r = index(tz);
         ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_EQ(withoutdisksize(r.errors), "FLOPPY: FLOPPY, 1 file, 0 subdirectories\n");
+        EXPECT_EQ(r.errors, "FLOPPY: FLOPPY, 1 file, 0 subdirectories\n");
         load("C:\\OUT.DIR");
         std::string members = files().substr(files().find('\n') + 1);
         EXPECT_EQ(members, line("OLD.TXT", packeddate(1985, 5, 5), packedtime(10, 20, 30), 3, 0x8000, 0) +
@@ -189,10 +190,9 @@ TEST_F(MkcatArchive, Rar5SevenZipAndCabArchivesListTheirMembersInEveryZone) {
     ASSERT_EQ(made.status, 0) << made.errors;
     for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
-        std::filesystem::remove(path("OUT.DIR"));
         Run r = index(tz);
         ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_EQ(withoutdisksize(r.errors),
+        EXPECT_EQ(r.errors,
                   "mkcat: FLOPPY: \\BROKEN.RAR: RAR 5 archive not read (Header CRC error), listed as a plain file\n"
                   "FLOPPY: FLOPPY, 4 files, 0 subdirectories\n");
         load("C:\\OUT.DIR");
@@ -297,10 +297,9 @@ TEST_F(MkcatArchive, DamagedArchivesKeepTheMembersReadBeforeTheDamage) {
     hostfile("FLOPPY/SHORT.ZIP", whole.substr(0, central), "1996-01-01 00:00:00");
     for (const char* tz : {kBerlin, "EST5EDT,M4.1.0,M10.5.0"}) {
         SCOPED_TRACE(tz);
-        std::filesystem::remove(path("OUT.DIR"));
         Run r = index(tz);
         ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_EQ(withoutdisksize(r.errors),
+        EXPECT_EQ(r.errors,
                   "mkcat: FLOPPY: \\BROKEN.LZH: damaged archive (LHa header sum error), the 2 members before the "
                   "damage listed\n"
                   "mkcat: FLOPPY: \\SHORT.ZIP: no central directory, 1 member listed from the local headers (then "
