@@ -46,7 +46,7 @@ FILE* dos_opendata(const char* name, std::string* path) {
         FILE* host = std::fopen(candidate.c_str(), "rb");
         if (host == nullptr) continue;
         *path = candidate;
-        return host_stream(host, false, true, false);
+        return host_stream(host, false, true, HostKind::kFile);
     }
     return nullptr;
 }

@@ -82,7 +82,7 @@ FILE* open_named(const char* name, const char* mode, bool input) {
     }
     FILE* host = open_host(path, m, input);
     if (host == nullptr || !m.text) return host;
-    return host_stream(host, m.writing, true, false);
+    return host_stream(host, m.writing, true, HostKind::kFile);
 }
 
 }   // namespace

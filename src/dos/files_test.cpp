@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,30 @@ TEST_F(DriveTest, TextStreamsWriteCrLfAndReadItBack) {
     EXPECT_EQ(std::fread(buf, 1, sizeof buf, bin), 5u);
     EXPECT_STREQ(buf, "x\ny\r\n");
     dos_fclose(bin);
+}
+
+// Line ends at every place in the stream's runs of bytes, LF after LF,
+// lines longer than a run, and more than one block of the stream.
+TEST_F(DriveTest, TextStreamsPutACrBeforeEveryLfWhereverItFalls) {
+    std::string text, expected;
+    for (size_t line = 0; text.size() < 2'500'000; ++line) {
+        std::string body(line % 41, static_cast<char>('A' + line % 26));
+        if (line % 97 == 0) body.assign(300, '\x0b');   // a long one, of bytes beside LF
+        text += body + "\n";
+        expected += body + "\r\n";
+        if (line % 7 == 0) {
+            text += "\n\n";
+            expected += "\r\n\r\n";
+        }
+    }
+    FILE* out = dos_fopen("C:\\LINES.TXT", "w");
+    ASSERT_NE(out, nullptr);
+    for (size_t at = 0, piece = 1; at < text.size(); at += piece, piece = piece * 7 % 5003 + 1) {
+        size_t n = std::min(piece, text.size() - at);
+        ASSERT_EQ(std::fwrite(text.data() + at, 1, n, out), n);
+    }
+    ASSERT_EQ(dos_fclose(out), 0);
+    EXPECT_TRUE(read_host_file(root / "LINES.TXT") == expected);
 }
 
 TEST_F(DriveTest, TextStreamShowsWriteErrorsAndClearsThem) {

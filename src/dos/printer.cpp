@@ -71,7 +71,8 @@ FILE* printer_open(bool text) {
     bool pipe = where[0] == '|';
     FILE* host = pipe ? printer_command_start(where.c_str() + 1) : append_to(where);
     if (host == nullptr) return nullptr;
-    FILE* stream = prncode_stream(host_stream(host, true, text, pipe));
+    FILE* stream =
+        prncode_stream(host_stream(host, true, text, pipe ? HostKind::kPrinterCommand : HostKind::kPrinterPath));
     // The printer gets each row as it is composed, so that it prints as
     // the report goes and a Ctrl-Break while it is stuck is answered soon.
     if (stream != nullptr) setvbuf(stream, nullptr, _IOLBF, 0);

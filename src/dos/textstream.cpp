@@ -1,9 +1,13 @@
 // DOS streams over host streams, so that callers get a plain FILE* whose
 // ferror, clearerr and fclose work as usual.
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "dos/funcstream.h"
 #include "dos/prncommand.h"
@@ -12,15 +16,20 @@
 
 namespace {
 
-// A report to a disk file goes out in blocks of this size.
-constexpr size_t kBlock = 64 * 1024;
+// A report to a disk file goes out in blocks of this size: every write(2)
+// costs the file system a good deal whatever its size, so few and large.
+// The printer takes each row as it comes; its blocks only bound what a
+// row without a line end holds back.
+constexpr size_t kFileBlock = 1024 * 1024;
+constexpr size_t kPrinterBlock = 64 * 1024;
 
 struct HostStream {
     FILE* host;
     bool text;
     bool pipe;
     bool failed;                     // a write went wrong: the close reports it too
-    std::vector<char> crlf;          // a block with its line ends, kept for the next
+    std::unique_ptr<char[]> crlf;    // a block with its line ends, kept for the next
+    size_t crlf_room;                // bytes of crlf
     std::unique_ptr<char[]> block;   // the writing stream's buffer
 };
 
@@ -30,25 +39,57 @@ bool host_write(HostStream* s, const char* bytes, size_t n) {
     return done == n;
 }
 
+// Copies the n bytes to out with a CR before every LF; where the copy
+// ends. out has room for 2 n + kCopyAhead bytes.
+constexpr size_t kCopyAhead = 16;
+
+char* crlfcopy(char* out, const char* in, size_t n) {
+    const char* end = in + n;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: stored as they are, then the first LF among
+    // them made CR LF; what follows it is copied again from there.
+    const __m128i feed = _mm_set1_epi8('\n');
+    while (end - in >= 16) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)));
+        if (feeds == 0) {
+            in += 16;
+            out += 16;
+            continue;
+        }
+        int before = std::countr_zero(feeds);
+        out += before;
+        *out++ = '\r';
+        *out++ = '\n';
+        in += before + 1;
+    }
+#endif
+    while (in < end) {
+        const char* found = static_cast<const char*>(std::memchr(in, '\n', static_cast<size_t>(end - in)));
+        const char* upto = found != nullptr ? found : end;
+        std::memcpy(out, in, static_cast<size_t>(upto - in));
+        out += upto - in;
+        if (found == nullptr) break;
+        *out++ = '\r';
+        *out++ = '\n';
+        in = found + 1;
+    }
+    return out;
+}
+
 ssize_t stream_write(void* cookie, const char* buf, size_t n) {
     HostStream* s = static_cast<HostStream*>(cookie);
     if (!s->text) return host_write(s, buf, n) ? static_cast<ssize_t>(n) : 0;
     // Room for a CR before every byte; it grows only for a larger block.
-    if (s->crlf.size() < 2 * n) s->crlf.resize(2 * n);
-    char* out = s->crlf.data();
-    for (const char *at = buf, *end = buf + n; at < end;) {
-        const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-        const char* upto = feed != nullptr ? feed : end;
-        std::memcpy(out, at, static_cast<size_t>(upto - at));
-        out += upto - at;
-        if (feed == nullptr) break;
-        *out++ = '\r';
-        *out++ = '\n';
-        at = feed + 1;
+    if (s->crlf_room < 2 * n + kCopyAhead) {
+        s->crlf_room = 2 * n + kCopyAhead;
+        s->crlf = std::make_unique_for_overwrite<char[]>(s->crlf_room);
     }
+    char* out = crlfcopy(s->crlf.get(), buf, n);
     // A short write is an error: the stream flags it.
-    size_t size = static_cast<size_t>(out - s->crlf.data());
-    return host_write(s, s->crlf.data(), size) ? static_cast<ssize_t>(n) : 0;
+    size_t size = static_cast<size_t>(out - s->crlf.get());
+    return host_write(s, s->crlf.get(), size) ? static_cast<ssize_t>(n) : 0;
 }
 
 // Text reading drops the CR of each CR LF; a lone CR stays.
@@ -83,7 +124,8 @@ int stream_close(void* cookie) {
 
 }   // namespace
 
-FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
+FILE* host_stream(FILE* host, bool writing, bool text, HostKind kind) {
+    bool pipe = kind == HostKind::kPrinterCommand;
     StreamFunctions functions{.read = nullptr, .write = nullptr, .close = stream_close};
     if (writing) {
         functions.write = stream_write;
@@ -93,17 +135,18 @@ FILE* host_stream(FILE* host, bool writing, bool text, bool pipe) {
     } else {
         functions.read = stream_read;
     }
-    HostStream* s = new HostStream{host, text, pipe, false, {}, nullptr};
+    HostStream* s = new HostStream{host, text, pipe, false, nullptr, 0, nullptr};
     FILE* stream = open_function_stream(s, writing ? "w" : "r", functions);
     if (stream == nullptr) {
         int saved = errno;
         stream_close(s);
         errno = saved;
     } else if (writing) {
-        // Large blocks, so that a report takes few system calls; the
-        // printer asks for its rows sooner. The stream's close frees it.
-        s->block = std::make_unique<char[]>(kBlock);
-        setvbuf(stream, s->block.get(), _IOFBF, kBlock);
+        // Blocks, so that a report takes few system calls; the stream's
+        // close frees its block.
+        size_t block = kind == HostKind::kFile ? kFileBlock : kPrinterBlock;
+        s->block = std::make_unique_for_overwrite<char[]>(block);
+        setvbuf(stream, s->block.get(), _IOFBF, block);
     }
     return stream;
 }
