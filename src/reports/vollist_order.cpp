@@ -1,5 +1,6 @@
 #include "reports/vollist_order.h"
 
+#include <array>
 #include <memory>
 #include <new>
 
@@ -9,6 +10,7 @@
 #include "console/message.h"
 #include "console/screen.h"
 #include "reports/vollist.h"
+#include "select/distinctsort.h"
 #include "select/qsort.h"
 #include "select/textkey.h"
 
@@ -52,6 +54,22 @@ struct Entry {
     uint16_t disk;
 };
 
+// Disks whose keys all differ have one order, which any sort finds: in
+// one word per disk where their keys allow it.
+bool sortdistinctdisks(Entry* entries, uint16_t nv) {
+    auto before = [](const Entry& x, const Entry& y) { return comparekeys(x.key, y.key) < 0; };
+    if (strictlyascending(entries, nv, before)) return true;
+    std::unique_ptr<uint64_t[]> narrow(new (std::nothrow) uint64_t[nv]);
+    if (!narrow) return false;
+    auto keyof = [](const Entry& e) { return std::array<uint64_t, 3>{e.key.high, e.key.low, 0}; };
+    auto indexof = [](const Entry& e) { return e.disk; };
+    int width = narrowentries(entries, nv, keyof, indexof, narrow.get());
+    if (width < 0) return sortdistinct(entries, nv, before);
+    if (!sortdistinctwords(narrow.get(), nv, 16, 16 + width)) return false;
+    for (uint16_t i = 0; i < nv; ++i) entries[i].disk = static_cast<uint16_t>(narrow[i]);
+    return true;
+}
+
 // Sorts the nv disk indices with each disk's key worked out once.
 void sortdisks(uint16_t* order, uint16_t nv) {
     std::unique_ptr<Entry[]> entries(new (std::nothrow) Entry[nv]);
@@ -60,7 +78,9 @@ void sortdisks(uint16_t* order, uint16_t nv) {
         return;
     }
     for (uint16_t i = 0; i < nv; ++i) entries[i] = {keyof(order[i]), order[i]};
-    qsort_entries(entries.get(), nv, [](const Entry& x, const Entry& y) { return comparekeys(x.key, y.key); });
+    if (!sortdistinctdisks(entries.get(), nv)) {
+        qsort_entries(entries.get(), nv, [](const Entry& x, const Entry& y) { return comparekeys(x.key, y.key); });
+    }
     for (uint16_t i = 0; i < nv; ++i) order[i] = entries[i].disk;
 }
 

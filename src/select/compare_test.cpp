@@ -283,8 +283,10 @@ TEST_F(CompareTest, KeyChangeAnswersAsKeyChangedFromFileToFile) {
 // a few of them with a container that lies outside the table. Volume names
 // of up to 11 characters that differ at their ends; two subdirectories of
 // each of two names, and files whose subdirectory lies outside the table.
-// The description of mkcat, with the raw disk and dir fields.
-std::string randomcatalogue(std::mt19937& rng, uint16_t files) {
+// The description of mkcat, with the raw disk and dir fields. With
+// `unique`, names of eight letters and sizes up to a billion, so that no
+// two files are alike.
+std::string randomcatalogue(std::mt19937& rng, uint16_t files, bool unique = false) {
     const char* const texts[] = {"Games", "GAMES", "business", "Utilities"};
     const char* const volumes[] = {"DISK0", "VOLUMENAME2", "VOLUMENAME", "DISK1", "VOLUMENAME1"};
     std::string text;
@@ -294,8 +296,14 @@ std::string randomcatalogue(std::mt19937& rng, uint16_t files) {
     int lastdisk = 0;
     for (uint16_t i = 0; i < files; ++i) {
         std::string name = std::string(1, static_cast<char>('A' + pick(6))) + std::to_string(pick(3));
+        int size = pick(5) * 100;
+        if (unique) {
+            name.clear();
+            for (int c = 0; c < 8; ++c) name += static_cast<char>('A' + pick(26));
+            size = pick(1000000000);
+        }
         std::string ext = i % 5 == 0 ? "ARC" : pick(2) ? "COM" : "TXT";
-        int size = pick(5) * 100, date = 0x1021 + pick(4), time = pick(3);
+        int date = 0x1021 + pick(4), time = pick(3);
         int disk = pick(8), dir = pick(8);
         if (i % 5 == 1) {   // a member of the ARC file before it
             disk = lastdisk | 0x8000;
@@ -349,20 +357,74 @@ TEST_F(CompareRandomTest, QsortLeavesEveryTableOrderedByTheKeys) {
 
 // Sorting with each file's keys worked out beforehand gives the order of
 // the comparison itself, entry for entry, also for entries that point
-// nowhere.
+// nowhere; half of the tables hold every file at most once, so that many
+// of them have no two entries alike.
 TEST_F(CompareRandomTest, SortByKeysGivesTheOrderOfTheComparison) {
     std::mt19937 rng(5);
     mkcat("RANDOM.DIR", randomcatalogue(rng, 3000));
     load("C:\\RANDOM.DIR");
+    Order everyfile(3010);
+    for (uint16_t i = 0; i < everyfile.size(); ++i) everyfile[i] = i;
     for (uint32_t n = 0; n <= 3000; n += n < 30 ? 1 : 97) {
         Order order(n);
-        for (uint16_t& e : order) e = static_cast<uint16_t>(rng() % 3010);
+        if (n % 2 == 0) {
+            std::shuffle(everyfile.begin(), everyfile.end(), rng);
+            std::copy_n(everyfile.begin(), n, order.begin());
+        } else {
+            for (uint16_t& e : order) e = static_cast<uint16_t>(rng() % 3010);
+        }
         Order expected = order;
         use(randomkeys(rng));
         checkdisk = static_cast<uint16_t>(rng() % 8);
         qsort(expected.data(), static_cast<uint16_t>(n), comparefiles);
         sortbykeys(order.data(), static_cast<uint16_t>(n));
         ASSERT_EQ(order, expected) << n;
+    }
+}
+
+// Where only the disk and the subdirectory count, a key change is seen
+// without working out the sides: it must still answer as the comparison
+// does, for members, containers outside the table, disks of one name and
+// subdirectories of one name.
+TEST_F(CompareRandomTest, AKeyChangeByPlaceAnswersAsTheComparison) {
+    std::mt19937 rng(13);
+    mkcat("RANDOM.DIR", randomcatalogue(rng, 3000));
+    load("C:\\RANDOM.DIR");
+    const Keys placekeys[] = {{{3, 1}}, {{4, -1}}, {{3, 1}, {4, 1}}, {{4, 1}, {3, -1}}, {{3, 1}, {0, 1}, {4, 1}}};
+    for (const Keys& keys : placekeys) {
+        use(keys);
+        KeyChange change;
+        for (int k = 0; k < 3000; ++k) {
+            uint16_t a = static_cast<uint16_t>(rng() % 3010), b = static_cast<uint16_t>(rng() % 3010);
+            if (k % 3 == 0) b = static_cast<uint16_t>(a + 1);   // neighbours: often one place
+            ASSERT_EQ(change.between(a, b), comparefiles(&a, &b) != 0) << a << " " << b;
+        }
+    }
+}
+
+// Files that all differ, each in the table once, by random keys that end
+// with the name or the size: most tables have no two entries alike, so the
+// sort that stands in for the qsort on them must give its order too.
+TEST_F(CompareRandomTest, SortByKeysOfFilesThatAllDifferGivesTheOrderOfTheComparison) {
+    std::mt19937 rng(11);
+    mkcat("UNIQUE.DIR", randomcatalogue(rng, 3000, true));
+    load("C:\\UNIQUE.DIR");
+    Order everyfile(3000);
+    for (uint16_t i = 0; i < everyfile.size(); ++i) everyfile[i] = i;
+    for (uint32_t n = 0; n <= 3000; n += n < 30 ? 1 : 97) {
+        std::shuffle(everyfile.begin(), everyfile.end(), rng);
+        Order order(everyfile.begin(), everyfile.begin() + n), expected = order;
+        Keys keys = randomkeys(rng);
+        keys.back() = {static_cast<int16_t>(rng() % 2 ? kKeyName : kKeySize), static_cast<int16_t>(rng() % 2 ? 1 : -1)};
+        use(keys);
+        checkdisk = static_cast<uint16_t>(rng() % 8);
+        qsort(expected.data(), static_cast<uint16_t>(n), comparefiles);
+        sortbykeys(order.data(), static_cast<uint16_t>(n));
+        ASSERT_EQ(order, expected) << n;
+        // A table in order already, sorted again.
+        qsort(expected.data(), static_cast<uint16_t>(n), comparefiles);
+        sortbykeys(order.data(), static_cast<uint16_t>(n));
+        ASSERT_EQ(order, expected) << n << ", sorted again";
     }
 }
 

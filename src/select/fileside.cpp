@@ -64,6 +64,14 @@ int comparekey(int key, const Side& a, const Side& b) {
     }
 }
 
+// The .ARC file of a member, the file itself otherwise; none for a file
+// outside the table.
+uint32_t holderof(uint16_t index) {
+    const FileRecord& f = fileat(index);
+    if (&f == &nofile) return kNoIndex;
+    return isarcmember(f) ? containerof(index) : index;
+}
+
 }   // namespace
 
 unsigned keysinuse() {
@@ -80,7 +88,7 @@ Side sideof(uint16_t index, unsigned keys) {
     s.index = index;
     s.file = &f;
     s.member = isarcmember(f);
-    s.holder = &f == &nofile ? kNoIndex : s.member ? containerof(index) : index;
+    s.holder = holderof(index);
     s.on_checkdisk = (keys & 1u << kKeyOnCheckDisk) && s.holder != kNoIndex && diskindexof(s.holder) == checkdisk;
     if (keys & 1u << kKeyName) s.name = textkey(f.name, sizeof f.name - 1);
     if (keys & 1u << kKeyExt) s.ext = static_cast<uint32_t>(textkey(f.ext, sizeof f.ext - 1));
@@ -115,4 +123,10 @@ int compare_sides(const Side& a, const Side& b) {
         if (sk.key == kKeyArcName || sk.key == kKeyArcExt) ++equal_arc_keys;
     }
     return 0;
+}
+
+bool sameplace(uint16_t a, uint16_t b) {
+    uint32_t x = holderof(a), y = holderof(b);
+    bool samedisk = x == y || (x != kNoIndex && y != kNoIndex && diskindexof(x) == diskindexof(y));
+    return samedisk && dirindexof(a) == dirindexof(b);
 }

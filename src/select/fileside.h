@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "catalogue/records.h"
+#include "select/sortkeys.h"
 #include "select/textkey.h"
 
 struct Side {
@@ -32,3 +33,10 @@ Side sideof(uint16_t index, unsigned keys);
 // Negative, zero or positive as a sorts before, with or after b by the
 // first nsortkeys entries of sortkeys.
 int compare_sides(const Side& a, const Side& b);
+
+// The keys that ask only where a file lies: the disk and the subdirectory.
+constexpr unsigned kPlaceKeys = 1u << kKeyDisk | 1u << kKeySubdir;
+// True when files a and b lie in one subdirectory of one disk (a member
+// where its .ARC file lies): the place keys find them alike, without
+// their sides.
+bool sameplace(uint16_t a, uint16_t b);

@@ -4,7 +4,8 @@
 // only files whose numbers are equal are compared key by key, by the keys
 // left unpacked (none left: they are equal). The sort carries only the
 // bits in which the numbers of the table differ, in one word with the file
-// index where they fit.
+// index where they fit. A table whose numbers all differ is sorted by a
+// faster sort, since it has one order; only the others go to the qsort.
 //
 // The packing stops at the first key that is not a plain order of one
 // file's value against another's: key 11 (which ends the comparison for
@@ -23,6 +24,7 @@
 #include "catalogue/access.h"
 #include "catalogue/catalogue.h"
 #include "select/compare.h"
+#include "select/distinctsort.h"
 #include "select/fileside.h"
 #include "select/qsort.h"
 #include "select/sortkeys.h"
@@ -108,49 +110,66 @@ int planfields(Field* fields, int dirbits) {
     return count;
 }
 
-// Puts the low `bits` (at most 64) of value after the first `at` bits.
-void putbits(Packed& p, int at, uint64_t value, int bits) {
-    if (bits == 0) return;
-    int word = at / 64, room = 64 - at % 64;
-    if (bits <= room) {
-        p.word[word] |= value << (room - bits);
-    } else {
-        p.word[word] |= value >> (bits - room);
-        p.word[word + 1] |= value << (64 - (bits - room));
-    }
-}
-
 uint64_t lowbits(int bits) { return bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1; }
 
-// Descending keys go in inverted, so that a larger number sorts first.
-void putfield(Packed& p, int* at, uint64_t value, int bits, int dir) {
-    if (dir < 0) value = ~value & lowbits(bits);
-    putbits(p, *at, value, bits);
-    *at += bits;
-}
+// The fields of a key, most significant first, pushed in at the low end
+// of a number of three words held in registers; at the end it is moved up
+// so that the first field stands at the top.
+class Packer {
+  public:
+    // The low `bits` (at most 64) of value; descending keys go in
+    // inverted, so that a larger number sorts first.
+    void push(uint64_t value, int bits, int dir) {
+        if (bits == 0) return;
+        if (dir < 0) value = ~value & lowbits(bits);
+        shiftup(bits);
+        w2_ |= value;
+        used_ += bits;
+    }
 
-void packfield(Packed& p, int* at, const Field& f, const Side& s, const DirRanks& dirs) {
+    Packed done() {
+        for (int rest = kPackedBits - used_; rest > 0; rest -= 64) shiftup(rest < 64 ? rest : 64);
+        return {{w0_, w1_, w2_}};
+    }
+
+  private:
+    void shiftup(int bits) {
+        if (bits == 64) {
+            w0_ = w1_;
+            w1_ = w2_;
+            w2_ = 0;
+            return;
+        }
+        w0_ = w0_ << bits | w1_ >> (64 - bits);
+        w1_ = w1_ << bits | w2_ >> (64 - bits);
+        w2_ <<= bits;
+    }
+
+    uint64_t w0_ = 0, w1_ = 0, w2_ = 0;
+    int used_ = 0;
+};
+
+void packfield(Packer& p, const Field& f, const Side& s, const DirRanks& dirs) {
     switch (f.key) {
-        case kKeyName: return putfield(p, at, s.name, 64, f.dir);
-        case kKeyExt: return putfield(p, at, s.ext, 24, f.dir);
-        case kKeyDisk: putfield(p, at, s.volume.head, 64, f.dir); return putfield(p, at, s.volume.tail, 24, f.dir);
+        case kKeyName: return p.push(s.name, 64, f.dir);
+        case kKeyExt: return p.push(s.ext, 24, f.dir);
+        case kKeyDisk: p.push(s.volume.head, 64, f.dir); return p.push(s.volume.tail, 24, f.dir);
         case kKeySubdir: {
             uint32_t d = s.dir < catalogue.ns ? s.dir : catalogue.ns;
-            return putfield(p, at, dirs.rank[d], f.bits, f.dir);
+            return p.push(dirs.rank[d], f.bits, f.dir);
         }
-        case kKeySize: return putfield(p, at, s.file->size, 32, f.dir);
-        case kKeyDate: return putfield(p, at, uint32_t{s.file->date} << 16 | s.file->time, 32, f.dir);
-        case kKeyArcName: return putfield(p, at, s.holdername, 64, f.dir);
-        case kKeyArcExt: return putfield(p, at, s.holderext, 24, f.dir);
+        case kKeySize: return p.push(s.file->size, 32, f.dir);
+        case kKeyDate: return p.push(uint32_t{s.file->date} << 16 | s.file->time, 32, f.dir);
+        case kKeyArcName: return p.push(s.holdername, 64, f.dir);
+        case kKeyArcExt: return p.push(s.holderext, 24, f.dir);
         default: return;
     }
 }
 
 Packed pack(const Side& s, const Field* fields, int count, const DirRanks& dirs) {
-    Packed p{};
-    int at = 0;
-    for (int k = 0; k < count; ++k) packfield(p, &at, fields[k], s, dirs);
-    return p;
+    Packer p;
+    for (int k = 0; k < count; ++k) packfield(p, fields[k], s, dirs);
+    return p.done();
 }
 
 // An entry of the table with its packed keys, so that the sort reads them
@@ -178,49 +197,6 @@ struct EntryOrder {
     }
 };
 
-// Where the packed keys of a table differ: runs of bits of a word, most
-// significant first. A bit alike in every key never decides, so keys of
-// only these bits, in their order, compare as the whole keys do.
-struct Runs {
-    struct Run {
-        int word, shift, width;
-    };
-    Run run[kPackedBits / 2];
-    int count = 0;
-    int bits = 0;
-};
-
-Runs differingbits(const Entry* entries, uint16_t n) {
-    Packed differ{};
-    for (uint16_t i = 1; i < n; ++i) {
-        for (int w = 0; w < 3; ++w) differ.word[w] |= entries[i].key.word[w] ^ entries[0].key.word[w];
-    }
-    Runs r;
-    for (int w = 0; w < 3; ++w) {
-        for (int bit = 63; bit >= 0; --bit) {
-            if ((differ.word[w] >> bit & 1) == 0) continue;
-            int top = bit;
-            while (bit > 0 && (differ.word[w] >> (bit - 1) & 1) != 0) --bit;
-            r.run[r.count++] = {w, bit, top - bit + 1};
-            r.bits += top - bit + 1;
-        }
-    }
-    return r;
-}
-
-// An entry in one word, for tables whose keys differ in at most 48 bits:
-// those bits side by side above the file index.
-constexpr int kNarrowBits = 48;
-
-uint64_t narrowentry(const Entry& e, const Runs& r) {
-    uint64_t value = 0;
-    for (int k = 0; k < r.count; ++k) {
-        const Runs::Run& run = r.run[k];
-        value = value << run.width | (e.key.word[run.word] >> run.shift & lowbits(run.width));
-    }
-    return value << 16 | e.index;
-}
-
 struct NarrowOrder {
     const Side* sides;
 
@@ -230,18 +206,27 @@ struct NarrowOrder {
     }
 };
 
+bool packedless(const Entry& x, const Entry& y) {
+    return std::lexicographical_compare(x.key.word, x.key.word + 3, y.key.word, y.key.word + 3);
+}
+
 // The entries sorted into the table, in one word each where their keys
-// allow it and there is room.
+// allow it and there is room. Where the packed keys all differ, they
+// alone decide and a faster sort gives the qsort's order.
 void sortentries(uint16_t* table, Entry* entries, uint16_t n, const Side* sides) {
-    Runs runs = differingbits(entries, n);
-    std::unique_ptr<uint64_t[]> narrow(runs.bits <= kNarrowBits ? new (std::nothrow) uint64_t[n] : nullptr);
-    if (!narrow) {
-        qsort_entries(entries, n, EntryOrder{sides});
+    if (strictlyascending(entries, n, packedless)) return;   // the table as it is
+    std::unique_ptr<uint64_t[]> narrow(new (std::nothrow) uint64_t[n]);
+    auto keyof = [](const Entry& e) { return std::array<uint64_t, 3>{e.key.word[0], e.key.word[1], e.key.word[2]}; };
+    auto indexof = [](const Entry& e) { return e.index; };
+    int width = narrow ? narrowentries(entries, n, keyof, indexof, narrow.get()) : -1;
+    if (width < 0) {
+        if (!sortdistinct(entries, n, packedless)) qsort_entries(entries, n, EntryOrder{sides});
         for (uint16_t i = 0; i < n; ++i) table[i] = entries[i].index;
         return;
     }
-    for (uint16_t i = 0; i < n; ++i) narrow[i] = narrowentry(entries[i], runs);
-    qsort_entries(narrow.get(), n, NarrowOrder{sides});
+    if (!sortdistinctwords(narrow.get(), n, 16, 16 + width)) {
+        qsort_entries(narrow.get(), n, NarrowOrder{sides});
+    }
     for (uint16_t i = 0; i < n; ++i) table[i] = static_cast<uint16_t>(narrow[i]);
 }
 

@@ -5,8 +5,9 @@
 // A non-recursive quicksort that leaves ranges of up to 6 entries to one
 // final insertion pass. The order in which it leaves entries that compare
 // equal is part of what every report prints, so it is this algorithm step
-// by step and nothing else may stand in for it: two tables whose entries
-// compare alike end in the same order.
+// by step and nothing else may stand in for it where entries may compare
+// equal: two tables whose entries compare alike end in the same order.
+// (A table of entries that all differ has one order; distinctsort.h.)
 #pragma once
 
 #include <cstdint>
