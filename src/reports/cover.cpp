@@ -83,9 +83,7 @@ int coverfiles() {
     return 0;
 }
 
-bool newcover(uint16_t prev, uint16_t i, bool keys_changed) {
-    return keys_changed && diskindexof(prev) != diskindexof(i);
-}
+bool newcover(uint16_t prevdisk, uint16_t disk, bool keys_changed) { return keys_changed && prevdisk != disk; }
 
 uint16_t firstcover(uint16_t* start) {
     uint16_t p = 0;

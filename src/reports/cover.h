@@ -14,9 +14,9 @@ int covergeometry();
 // subdirectory. 0 when there is something to print.
 int coverfiles();
 
-// True when file i goes on a new cover after prev: the keys changed
-// (keys_changed) and prev lies on another disk.
-bool newcover(uint16_t prev, uint16_t i, bool keys_changed);
+// True when a file of `disk` goes on a new cover after one of `prevdisk`:
+// the keys changed (keys_changed) and the two disks differ.
+bool newcover(uint16_t prevdisk, uint16_t disk, bool keys_changed);
 // Position in worklist of the first entry that prints (nselected when
 // none does), and in *start where the run of its disk's entries begins.
 uint16_t firstcover(uint16_t* start);

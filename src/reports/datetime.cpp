@@ -51,11 +51,11 @@ char* datetext(char* out, int width) {
     return numtext(end, *datefield[2], 2);
 }
 
-void datefieldtext(const FileDateTime& dt, char* out, int size) {
+char* datefieldtext(const FileDateTime& dt, char* out, int size) {
     if (size < 12) {
         *out = '\0';
-        return;
+        return out;
     }
     dateparts = DateParts{dt.month, dt.day, dt.year};
-    datetext(out, 4);
+    return datetext(out, 4);
 }

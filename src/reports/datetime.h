@@ -22,6 +22,6 @@ const char* monthname(unsigned month);
 // Returns the end.
 char* datetext(char* out, int width);
 // The date field of a listing entry: "  dd-Mon-yy" in the month-name style,
-// else the three parts separated by "/" in the order of the date style; out
-// holds at least 12 bytes.
-void datefieldtext(const FileDateTime& dt, char* out, int size);
+// else the three parts separated by "/" in the order of the date style,
+// where out holds at least 12 bytes (size); where the text ends.
+char* datefieldtext(const FileDateTime& dt, char* out, int size);

@@ -28,43 +28,49 @@ int holderwidth(const FileRecord& holder) {
 }
 
 // "%-*s": the text, then blanks up to the width.
-void leftfield(const char* text, int width) {
-    slotput(text);
-    slotblanks(width - len(text));
+void leftfield(const char* text, int width) { slotblanks(width - slotput(text)); }
+
+// The fixed fields are put together in a line of their own and go into
+// the slot in one piece, cut at its end as the pieces would be.
+char* copytext(char* at, const char* text) {
+    while (*text != '\0') *at++ = *text++;
+    return at;
+}
+
+// "%-*s" into the line.
+char* fixedleft(char* at, const char* text, int width) {
+    char* end = copytext(at, text);
+    return fillblanks(end, width - static_cast<int>(end - at));
 }
 
 // "  %2u:%02u", and ":%02u" for the seconds.
-void timefield(const FileDateTime& dt) {
-    char text[16];
-    char* end = numtext(text, dt.hour, 4);
-    *end++ = ':';
-    end = numtext(end, dt.minute, 2, '0');
-    if (conf.prsecs) {
-        *end++ = ':';
-        numtext(end, dt.seconds, 2, '0');
-    }
-    slotput(text);
+char* timefield(char* at, const FileDateTime& dt) {
+    at = numtext(at, dt.hour, 4);
+    *at++ = ':';
+    at = numtext(at, dt.minute, 2, '0');
+    if (!conf.prsecs) return at;
+    *at++ = ':';
+    return numtext(at, dt.seconds, 2, '0');
+}
+
+bool samename(const FileRecord& a, const FileRecord& b) {
+    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.ext, b.ext) == 0;
 }
 
 void fixedfields(int kind, uint32_t file, uint16_t prev) {
     const FileRecord& f = fileat(file);
-    char text[16];
-    if (kind == kCovers) slotput("  ");
-    leftfield(f.name, 9);
-    leftfield(f.ext, 3);
-    if (conf.dupflag) {
-        const FileRecord& p = fileat(prev);
-        slotput(prev != kNoPrev && std::strcmp(p.name, f.name) == 0 && std::strcmp(p.ext, f.ext) == 0 ? "*" : " ");
+    char line[64];   // the widest: 2 + 9 + 3 + 1 + 10 + 11 + 10
+    char* at = kind == kCovers ? copytext(line, "  ") : line;
+    at = fixedleft(at, f.name, 9);
+    at = fixedleft(at, f.ext, 3);
+    if (conf.dupflag) *at++ = prev != kNoPrev && samename(fileat(prev), f) ? '*' : ' ';
+    if (conf.prsize) at = numtext(at, f.size, 8);
+    if (conf.prdate) {
+        FileDateTime dt = unpackdt(file);
+        at = datefieldtext(dt, at, 16);
+        if (conf.prtime) at = timefield(at, dt);
     }
-    if (conf.prsize) {
-        numtext(text, f.size, 8);
-        slotput(text);
-    }
-    if (!conf.prdate) return;
-    FileDateTime dt = unpackdt(file);
-    datefieldtext(dt, text, sizeof text);
-    slotput(text);
-    if (conf.prtime) timefield(dt);
+    slotbytes(line, static_cast<int>(at - line));
 }
 
 // The label that stands in the fixed fields of a comment record.
@@ -88,8 +94,7 @@ void commentlabel(uint32_t file) {
         --s;
     }
     if (s <= 0) return;
-    slotputn(name, s);
-    slotblanks(s - len(name));
+    slotblanks(s - slotputn(name, s));
 }
 
 void volumeanddir(uint32_t file) {

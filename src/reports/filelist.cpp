@@ -89,30 +89,32 @@ void blanklines(int count) {
 
 void composeall(int kind, bool toscreen, int blanks) {
     const uint16_t* list = catalogue.worklist;
-    uint16_t prev = kNoPrev;
-    uint16_t start = 0;
+    uint16_t prev = kNoPrev, prevdisk = 0;   // the entry printed last and its disk
+    uint16_t start = 0, lastdisk = 0;        // where the run of a disk starts, the disk of the entry before
     BackupScan scan;
     KeyChange change;
     for (uint16_t p = 0; p < nselected && !page.aborted; ++p) {
-        uint16_t i = list[p];
-        if (p > 0 && diskindexof(i) != diskindexof(list[p - 1])) start = p;
+        uint16_t i = list[p], disk = diskindexof(i);
+        if (p > 0 && disk != lastdisk) start = p;
+        lastdisk = disk;
         if (kind == kBackups && !withoutbackup(p, scan)) continue;
         if (kind == kCovers && isdiskcomment(fileat(i))) continue;
         bool changed = change.between(prev, i);
-        if (kind == kCovers && newcover(prev, i, changed)) {
-            if (nextcol(kind, page.C, page.l, diskindexof(i), 1, start, toscreen) != 0) return;
+        if (kind == kCovers && newcover(prevdisk, disk, changed)) {
+            if (nextcol(kind, page.C, page.l, disk, 1, start, toscreen) != 0) return;
         } else if (changed) {
             blanklines(blanks);
         }
         EntryPlan plan = planentry(i);
         page.l += static_cast<uint32_t>(entrylines(plan));
         if (page.l > page.g.L) {
-            if (nextcol(kind, page.C, page.l, diskindexof(i), 0, start, toscreen) != 0) return;
+            if (nextcol(kind, page.C, page.l, disk, 0, start, toscreen) != 0) return;
             page.l += static_cast<uint32_t>(entrylines(plan));
         }
         if (page.aborted) return;
         composeentry(kind, i, prev, plan);
         prev = i;
+        prevdisk = disk;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "reports/numtext.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -31,15 +32,30 @@ void digitsbefore(char* end, unsigned value) {
     }
 }
 
+constexpr uint32_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// From the number of bits: 1233 / 4096 is just above log10(2), so a
+// number of b bits has b * 1233 / 4096 digits or one more; 0 has one.
 int digitcount(unsigned value) {
-    int n = 1;
-    for (uint64_t past = 10; value >= past; past *= 10) ++n;
-    return n;
+    value |= 1u;
+    int guess = static_cast<int>(std::bit_width(value)) * 1233 >> 12;
+    return guess + 1 - (value < kPowersOfTen[guess]);
 }
 
 }   // namespace
 
 char* numtext(char* out, unsigned value, int width, char pad) {
+    if (value < 100) {   // the parts of a date, most counts: one pair at most
+        int n = value < 10 ? 1 : 2;
+        for (int i = n; i < width; ++i) *out++ = pad;
+        if (n == 2) {
+            std::memcpy(out, &kDigitPairs[2 * value], 2);
+        } else {
+            out[0] = static_cast<char>('0' + value);
+        }
+        out[n] = '\0';
+        return out + n;
+    }
     int n = digitcount(value);
     for (int i = n; i < width; ++i) *out++ = pad;
     out += n;

@@ -15,6 +15,10 @@ TEST(NumText, WritesWhatTheFormatsWould) {
         values.push_back(power - 1);
         values.push_back(power);
     }
+    for (unsigned bit = 1; bit != 0; bit <<= 1) {   // and of every count of bits
+        values.push_back(bit - 1);
+        values.push_back(bit);
+    }
     for (unsigned v : values) {
         for (int width : {0, 2, 8}) {
             for (char pad : {' ', '0'}) {

@@ -2,6 +2,7 @@
 #include "reports/pageimage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "dos/memory.h"
@@ -18,6 +19,8 @@ size_t lineslot() { return size_t{page.g.cw} + 1; }
 int arealines() { return std::max(0, int{page.g.L} - int{page.H}); }
 size_t areasize() { return lineslot() * static_cast<size_t>(arealines()) + kSlotSpare; }
 bool inarea() { return page.slot + lineslot() <= page.areaend; }
+// Room left in the current slot for at most n characters.
+int slotroom(int n) { return inarea() ? std::min(n, page.g.cw - page.pos) : 0; }
 
 }   // namespace
 
@@ -73,21 +76,34 @@ void startcolumn(int k) {
     page.pos = 0;
 }
 
-void slotputn(const char* text, int n) {
-    if (!inarea() || n <= 0) return;
-    int room = page.g.cw - page.pos;
-    int len = static_cast<int>(strnlen(text, static_cast<size_t>(n)));
-    len = std::min(len, room);
-    std::memcpy(page.slot + page.pos, text, static_cast<size_t>(std::max(len, 0)));
-    if (len > 0) page.pos = static_cast<uint16_t>(page.pos + len);
+int slotputn(const char* text, int n) {
+    const int room = slotroom(n);
+    char* out = page.slot + page.pos;
+    // The texts of an entry are short (names, numbers, dates): copying
+    // them a byte at a time beats measuring them first.
+    int len = 0;
+    while (len < room && text[len] != '\0') {
+        out[len] = text[len];
+        ++len;
+    }
+    page.pos = static_cast<uint16_t>(page.pos + len);
+    return len;
 }
 
-void slotput(const char* text) { slotputn(text, static_cast<int>(std::strlen(text))); }
+int slotput(const char* text) { return slotputn(text, INT_MAX); }
+
+void slotbytes(const char* bytes, int n) {
+    const int room = slotroom(n);
+    if (room <= 0) return;
+    std::memcpy(page.slot + page.pos, bytes, static_cast<size_t>(room));
+    page.pos = static_cast<uint16_t>(page.pos + room);
+}
 
 void slotblanks(int n) {
-    static const char kBlanks[] = "                                ";
-    constexpr int kRun = sizeof kBlanks - 1;
-    for (; n > 0; n -= kRun) slotputn(kBlanks, std::min(n, kRun));
+    int room = slotroom(n);
+    if (room <= 0) return;
+    std::memset(page.slot + page.pos, ' ', static_cast<size_t>(room));
+    page.pos = static_cast<uint16_t>(page.pos + room);
 }
 
 void finishline() {

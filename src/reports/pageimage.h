@@ -68,9 +68,12 @@ void placecolumns();
 // Makes column k's first slot the current one.
 void startcolumn(int k);
 
-// Appends text to the current slot, cut at its end.
-void slotput(const char* text);
-void slotputn(const char* text, int n);
+// Appends text (at most n characters of it) to the current slot, cut at
+// its end; the characters written.
+int slotput(const char* text);
+int slotputn(const char* text, int n);
+// Appends the n bytes (no NUL among them), cut at the slot's end.
+void slotbytes(const char* bytes, int n);
 void slotblanks(int n);
 // Ends the current line and moves to the next slot.
 void finishline();

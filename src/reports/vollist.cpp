@@ -80,10 +80,10 @@ void putdisk(const DiskRecord& disk, const DiskNotes& notes, const Run& run) {
     putblanks(target.margin, run.flag);
     if (target.export_) {
         putexportrecord(disk, run.comments ? &notes : nullptr, run.flag);
-    } else {
-        putdiskline(disk, run.flag);
-        putnotes(notes, target.margin, run.flag);
+        return;
     }
+    putdiskline(disk, run.flag);
+    putnotes(notes, target.margin, run.flag);
     newline(run.flag);
 }
 

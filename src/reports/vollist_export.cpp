@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/position.h"
 #include "console/screen.h"
 #include "reports/numtext.h"
 #include "state/configuration.h"
@@ -31,9 +32,9 @@ char* number(char* at, unsigned value) {
 const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
 
 // Room for the record: its texts quoted with every character doubled, its
-// numbers at their widest, and the NUL that numtext leaves.
+// numbers at their widest, the NUL that numtext leaves and the line end.
 size_t room(const DiskRecord& d, const DiskNotes* notes) {
-    size_t n = 2 * std::strlen(d.volume) + 2 + 7 * kNumberRoom + 2 + 1;
+    size_t n = 2 * std::strlen(d.volume) + 2 + 7 * kNumberRoom + 2 + 1 + 1;
     if (notes != nullptr) {
         n += 2 * std::strlen(text_or_empty(notes->comment)) + 3;
         n += 2 * std::strlen(text_or_empty(notes->category)) + 3;
@@ -44,9 +45,11 @@ size_t room(const DiskRecord& d, const DiskNotes* notes) {
 }   // namespace
 
 void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag) {
-    // Kept from record to record, so that composing one allocates nothing.
+    // Kept from record to record and only grown, so that composing one
+    // allocates and clears nothing.
     static std::string record;
-    record.resize(room(d, notes));
+    size_t need = room(d, notes);
+    if (record.size() < need) record.resize(need);
     char* at = quoted(record.data(), d.volume);
     at = number(at, d.free);
     at = number(at, d.total);
@@ -61,5 +64,7 @@ void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag) {
         *at++ = target.sep;
         at = quoted(at, text_or_empty(notes->category));
     }
+    if (!flag) *at++ = '\n';
     putchars(record.data(), static_cast<int>(at - record.data()), flag);
+    if (flag) newline(flag);
 }

@@ -12,5 +12,5 @@
 // (in dateparts) in the order of the date style and the boot character,
 // each behind the separator; with notes, the separator and the quoted
 // comment, the separator and the quoted category (both empty when the disk
-// has none). No line end.
+// has none); then the line end, in the same write on the report stream.
 void putexportrecord(const DiskRecord& d, const DiskNotes* notes, int flag);
