@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "dos/keyboard.h"
 #include "dos/memory.h"
 #include "dos/terminal.h"
+#include "paired.h"
 #include "reports/filelist.h"
 #include "reports/pageimage.h"
 #include "reports/profile.h"
@@ -70,6 +72,12 @@ void tablesfor(const mkcat::Catalogue& cat) {
 }   // namespace
 
 std::string benchpath(const std::string& name) { return drive().dir + "/" + name; }
+
+double overwritetime(const std::string& name, const std::function<void()>& write) {
+    std::fclose(std::fopen(benchpath(name).c_str(), "ab"));
+    sync();
+    return elapsed(write);
+}
 
 std::string benchbytes(const std::string& name) {
     std::ifstream in(benchpath(name), std::ios::binary);

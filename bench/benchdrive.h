@@ -30,6 +30,13 @@ size_t usecatalogue(const std::string& name, mkcat::Catalogue (*make)());
 // a margin of 4, boxed in the PC's line characters.
 void useprofile();
 
+// The seconds that write() takes to write the file of drive C anew over
+// the one there, as a report run again does (made empty if there is
+// none, so that a report's dialog always asks before it overwrites): each
+// side of a pair replaces a file. The disk is synced first, outside the
+// time, so that no run waits for the pages of the one before.
+double overwritetime(const std::string& name, const std::function<void()>& write);
+
 // Runs a command of the program with the keys its dialogs take; aborts
 // when it leaves one of them unread.
 void withkeys(const std::string& keys, const std::function<void()>& command);

@@ -69,9 +69,8 @@ void coverorder() {
 // The covers command: its selection and sort, then its output.
 void covers() {
     coverorder();
-    std::remove(benchpath("COVERS.PRN").c_str());
     nsortkeys = 2;
-    printreport(kCovers, 2, "DCOVERS.PRN\rYY\r");
+    printreport(kCovers, 2, "DCOVERS.PRN\rYYY\r");
 }
 
 std::string written;   // the bytes of the covers file
@@ -84,10 +83,11 @@ void samebytes() {
 
 // The covers of the catalogue against writing their bytes.
 void coversversuswrite(benchmark::State& state, const Goal& goal) {
-    covers();
+    overwritetime("COVERS.PRN", covers);
     written = benchbytes("COVERS.PRN");
     timepaired(
-        state, goal, "covers_ms", [] { return elapsed(covers); }, "write_ms", [] { return elapsed(samebytes); });
+        state, goal, "covers_ms", [] { return overwritetime("COVERS.PRN", covers); }, "write_ms",
+        [] { return overwritetime("SAME.PRN", samebytes); });
     state.counters["MB"] = static_cast<double>(written.size()) / 1e6;
 }
 

@@ -49,27 +49,21 @@ void setup() {
 
 // Every file, in catalogue order, in one column.
 void listing() {
-    std::remove(benchpath("FILES.LST").c_str());
     columns = 1;
-    withkeys("\r\rDFILES.LST\r\r", [] { filelist(kListing); });
+    withkeys("\r\rDFILES.LST\rY\r", [] { filelist(kListing); });
 }
 
 // Every disk, no alignment record.
-void labels() {
-    std::remove(benchpath("LABELS.PRN").c_str());
-    withkeys("\rDLABELS.PRN\rYN", printlabels);
-}
+void labels() { withkeys("\rDLABELS.PRN\rYYN", printlabels); }
 
 // By volume name, without comments.
 void volumes() {
-    std::remove(benchpath("VOLUMES.LST").c_str());
-    withkeys("0NDVOLUMES.LST\r\r", [] { vollist(0); });
+    withkeys("0NDVOLUMES.LST\rY\r", [] { vollist(0); });
 }
 
 // By volume name, with comments, comma-separated.
 void exported() {
-    std::remove(benchpath("VOLUMES.EXP").c_str());
-    withkeys("0YE,VOLUMES.EXP\r", [] { vollist(0); });
+    withkeys("0YE,VOLUMES.EXP\rY", [] { vollist(0); });
 }
 
 std::string written;   // the bytes of the export
@@ -83,26 +77,29 @@ void samebytes() {
 void BM_LabelsVersusListing(benchmark::State& state) {
     setup();
     timepaired(
-        state, {"labels / listing of their files", kNoGoal}, "labels_ms", [] { return elapsed(labels); }, "listing_ms",
-        [] { return elapsed(listing); });
+        state, {"labels / listing of their files", kNoGoal}, "labels_ms",
+        [] { return overwritetime("LABELS.PRN", labels); }, "listing_ms",
+        [] { return overwritetime("FILES.LST", listing); });
 }
 BENCHMARK(BM_LabelsVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_VolumeListingVersusListing(benchmark::State& state) {
     setup();
     timepaired(
-        state, {"volume listing / listing of the files", kNoGoal}, "volumes_ms", [] { return elapsed(volumes); },
-        "listing_ms", [] { return elapsed(listing); });
+        state, {"volume listing / listing of the files", kNoGoal}, "volumes_ms",
+        [] { return overwritetime("VOLUMES.LST", volumes); }, "listing_ms",
+        [] { return overwritetime("FILES.LST", listing); });
 }
 BENCHMARK(BM_VolumeListingVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_ExportVersusWrite(benchmark::State& state) {
     setup();
-    exported();
+    overwritetime("VOLUMES.EXP", exported);
     written = benchbytes("VOLUMES.EXP");
     timepaired(
-        state, {"export of 32,768 disks / write", 4}, "export_ms", [] { return elapsed(exported); }, "write_ms",
-        [] { return elapsed(samebytes); });
+        state, {"export of 32,768 disks / write", 4}, "export_ms",
+        [] { return overwritetime("VOLUMES.EXP", exported); }, "write_ms",
+        [] { return overwritetime("SAME.EXP", samebytes); });
     state.counters["MB"] = static_cast<double>(written.size()) / 1e6;
 }
 BENCHMARK(BM_ExportVersusWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);

@@ -60,10 +60,7 @@ void setup() {
     selectall();
 }
 
-void listing4() {
-    std::remove(benchpath("OUT.LST").c_str());
-    printreport(kListing, 4, "dOUT.LST\r\r");
-}
+void listing4() { printreport(kListing, 4, "dOUT.LST\rY\r"); }
 
 void pr4(const char* input) { runprogram({"pr", "-4", "-l", "60", "-w", "132", benchpath(input)}, "PR.OUT"); }
 
@@ -83,8 +80,8 @@ void BM_FourColumnsVersusPr(benchmark::State& state) {
     conf.prwidth = 132;
     std::fclose(std::fopen(benchpath("EMPTY.TXT").c_str(), "w"));
     timepaired(
-        state, {"4-column listing / pr -4 of its lines", 1}, "listing_ms", [] { return elapsed(listing4); }, "pr_ms",
-        prlayout);
+        state, {"4-column listing / pr -4 of its lines", 1}, "listing_ms",
+        [] { return overwritetime("OUT.LST", listing4); }, "pr_ms", prlayout);
 }
 BENCHMARK(BM_FourColumnsVersusPr)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
@@ -95,8 +92,7 @@ void sortedreport(int kind) {
     presetbackupkeys();
     if (sortfiles(1) != 0) std::abort();
     sortkeys[0].key = 0;
-    std::remove(benchpath("OUT.LST").c_str());
-    printreport(kind, 2, "dOUT.LST\r\r");
+    printreport(kind, 2, "dOUT.LST\rY\r");
 }
 
 void BM_BackupsCheckVersusListing(benchmark::State& state) {
@@ -104,8 +100,8 @@ void BM_BackupsCheckVersusListing(benchmark::State& state) {
     checkdisk = 0;
     timepaired(
         state, {"backups check / listing, both sorted", 2}, "check_ms",
-        [] { return elapsed([] { sortedreport(kBackups); }); }, "listing_ms",
-        [] { return elapsed([] { sortedreport(kListing); }); });
+        [] { return overwritetime("OUT.LST", [] { sortedreport(kBackups); }); }, "listing_ms",
+        [] { return overwritetime("OUT.LST", [] { sortedreport(kListing); }); });
 }
 BENCHMARK(BM_BackupsCheckVersusListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
