@@ -39,6 +39,10 @@ bench:
 	$(SETUP) build bench
 	$(RELEASE_CONFIGURE)
 	cmake --build $(RELEASE) --target talbrick_bench
+	# Its code is read from the disk afresh, as an installed program's is:
+	# a file just written by the linker can stay cached in pieces that make
+	# the same code run up to a third slower from one build to the next.
+	dd if=$(RELEASE)/talbrick_bench iflag=nocache count=0 status=none
 	$(RELEASE)/talbrick_bench
 
 # Each reader fuzzed for FUZZ_SECONDS with clang's libFuzzer, starting from
