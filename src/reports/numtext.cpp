@@ -45,18 +45,8 @@ int digitcount(unsigned value) {
 }   // namespace
 
 char* numtext(char* out, unsigned value, int width, char pad) {
-    if (value < 100) {   // the parts of a date, most counts: one pair at most
-        int n = value < 10 ? 1 : 2;
-        for (int i = n; i < width; ++i) *out++ = pad;
-        if (n == 2) {
-            std::memcpy(out, &kDigitPairs[2 * value], 2);
-        } else {
-            out[0] = static_cast<char>('0' + value);
-        }
-        out[n] = '\0';
-        return out + n;
-    }
-    int n = digitcount(value);
+    // The parts of a date and most counts are counted at a glance.
+    int n = value < 10 ? 1 : value < 100 ? 2 : digitcount(value);
     for (int i = n; i < width; ++i) *out++ = pad;
     out += n;
     digitsbefore(out, value);
